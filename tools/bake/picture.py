@@ -1,0 +1,46 @@
+"""A named picture with its frame and boxes, as the atlas writer takes it."""
+
+from dataclasses import dataclass, field
+
+import numpy as np
+from PIL import Image
+
+from .palette import RGBA
+
+# The (inFilter, outFilter) bits of each kind of box.
+FILTERS = {"feet": (1, 0), "hurt": (192, 0), "hit": (0, 64), "serious": (0, 128), "blocks": (0, 1)}
+
+
+@dataclass(frozen=True)
+class Box:
+    """A collider rectangle, measured from the frame's corner."""
+
+    kind: str
+    x: int
+    y: int
+    width: int
+    height: int
+
+
+@dataclass
+class Picture:
+    """Palette indices, and the frame that places and mirrors them. Pixels may hang over the frame on any side."""
+
+    name: str
+    pixels: np.ndarray
+    frame: tuple[int, int, int, int] | None = None  # x, y, width, height within `pixels`; all of them if None
+    boxes: list[Box] = field(default_factory=list)
+    attributes: dict[str, int] = field(default_factory=dict)  # further attributes of its XML element
+
+    def __post_init__(self):
+        if self.frame is None:
+            self.frame = (0, 0, self.pixels.shape[1], self.pixels.shape[0])
+
+
+def enlarge(pixels, factor):
+    return pixels.repeat(factor, axis=0).repeat(factor, axis=1)
+
+
+def save_png(pixels, path):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    Image.fromarray(RGBA[pixels]).save(path)
