@@ -83,13 +83,13 @@ def _shelve(pictures, shelf_width):
 def _describe(picture, x, y):
     height, width = picture.pixels.shape
     frame = dict(zip(("frameX", "frameY", "frameWidth", "frameHeight"), picture.frame))
-    element = _element("SubTexture", name=picture.name, x=x, y=y, width=width, height=height, **frame)
+    element = xml_element("SubTexture", name=picture.name, x=x, y=y, width=width, height=height, **frame)
     element.attrib.update({key: str(value) for key, value in picture.attributes.items()})
     for box in picture.boxes:
         filters = dict(zip(("inFilter", "outFilter"), FILTERS[box.kind]))
-        element.append(_element("Box", x=box.x, y=box.y, width=box.width, height=box.height, **filters))
+        element.append(xml_element("Box", x=box.x, y=box.y, width=box.width, height=box.height, **filters))
     return element
 
 
-def _element(tag, **attributes):
+def xml_element(tag, **attributes):
     return ElementTree.Element(tag, {key: str(value) for key, value in attributes.items()})

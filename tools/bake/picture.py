@@ -7,6 +7,9 @@ from PIL import Image
 
 from .palette import RGBA
 
+# Atlas pixels to one drawn pixel of the interface: two stage units, which stays crisp at every density.
+INTERFACE_PIXEL = 3
+
 # The (inFilter, outFilter) bits of each kind of box.
 FILTERS = {"feet": (1, 0), "hurt": (192, 0), "hit": (0, 64), "serious": (0, 128), "blocks": (0, 1)}
 

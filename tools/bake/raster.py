@@ -32,6 +32,14 @@ def blit(target, pixels, x, y):
         np.copyto(target[top:bottom, left:right], visible, where=visible > 0, casting="unsafe")
 
 
+def cropped(pixels):
+    """The picture without its empty margins, and the x and y at which that part began."""
+    rows, columns = np.nonzero(pixels)
+    if rows.size == 0:
+        return pixels[:0, :0], 0, 0
+    return pixels[rows.min() : rows.max() + 1, columns.min() : columns.max() + 1], int(columns.min()), int(rows.min())
+
+
 def tidied(pixels):
     """The picture without lone pixels that interrupt a run of one colour."""
     left, right = shifted(pixels, 1, 0), shifted(pixels, -1, 0)
