@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The place where the device keeps small named files. Both operations throw when the device fails them.
+class IStorage {
+public:
+    virtual ~IStorage() = default;
+
+    /// None for a file that was never written.
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    /// Replaces the file wholly or not at all.
+    virtual void write(const std::string& name, const std::string& content) = 0;
+};
+
+} // namespace platform
