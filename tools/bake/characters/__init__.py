@@ -1,0 +1,18 @@
+"""The Character atlas: every pose of every fighter under art/fighters/, and all that they throw and summon."""
+
+from ..atlas import write_atlas
+from .figure import draw_pose
+from .fighter import fighter_names, load_fighter
+from .poses import pose_pictures
+from .sheet import write_sheets
+
+__all__ = ["bake", "draw_pose", "load_fighter"]
+
+
+def bake(assets):
+    pictures = []
+    for name in fighter_names():
+        poses = pose_pictures(load_fighter(name))
+        write_sheets(name, poses)
+        pictures += poses
+    write_atlas("Character", pictures, assets)
