@@ -75,7 +75,8 @@ def star(canvas, radius, ramp, points=8, waist=0.3):
     colours = palette.ramp(ramp)
     layer = canvas.blank()
     for size, colour in zip(np.linspace(1, 0.45, len(colours)), colours):
-        layer[polygon(canvas, np.multiply(corners, radius) * size, "K") > 0] = colour
+        # Centred on a pixel rather than between four, the points end one pixel wide.
+        layer[polygon(canvas, np.multiply(corners, radius) * size + 0.5, "K") > 0] = colour
     return layer
 
 
@@ -141,10 +142,11 @@ def burst(canvas, radius, ramp, seed=0, hollow=0, lobes=9):
     for lobe in range(lobes):
         size = random.uniform(0.26, 0.4)
         lobe_x, lobe_y = direction((lobe + random.rand() * 0.6) * 360 / lobes) * (1 - size)
-        heat = np.maximum(heat, (1 - np.hypot(x - lobe_x, y - lobe_y) / size) * 0.62)
+        heat = np.maximum(heat, (1 - np.hypot(x - lobe_x, y - lobe_y) / size) * 0.3)
         if hollow:
             hole = np.hypot(x - lobe_x * 0.55, y - lobe_y * 0.55 - 0.06) / (hollow * 0.52) - 1
             heat = np.where(hole < 0, -1, heat)
+    heat = np.where(heat > 0, heat + 0.45 * np.maximum(0, 0.85 - np.hypot(x, y)), 0)
     if hollow:
         heat = np.minimum(heat * (1 - hollow * 0.3), np.hypot(x, y) - hollow * 0.75)
     return tidied(banded(heat, ramp, 0.55))

@@ -9,6 +9,8 @@ In place of `paint`, `layers` holds a list of further layers, which are placed a
     around             a count: the layer is painted that often, evenly turned about its origin
     clip               [left, top, right, bottom]: only the part of it within these edges, which `at` does not move
     outline            true to finish it like a body; the layers of an outlined list border each other
+    inflate            a ramp: its silhouette is shaded with that as one rounded mass
+    aura               a ramp: its silhouette gets a glow of one pixel for each colour, the darkest outermost
     blend              "erase" cuts it out of what is there, "inside" paints only on that, and "under" only beside it
 
 The layers that go into a `Sprite` may also have `border = false`, `far = true`, or a `depth` of "behind" or "front".
@@ -20,13 +22,13 @@ from ..raster import over
 from ..source import SourceError
 from . import energy, shapes
 from .cloth import cloth, ribbon
-from .sprite import Sprite, outlined
+from .sprite import Sprite, inflated, outlined, with_aura
 
 PAINTERS = {
     painter.__name__: painter
     for painter in (
         *(shapes.ball, shapes.crystal, shapes.ellipse, shapes.limb, shapes.line, shapes.polygon, shapes.rectangle),
-        *(shapes.stamp, cloth, ribbon, energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame),
+        *(shapes.rock, shapes.stamp, cloth, ribbon, energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame),
         *(energy.glow, energy.rays, energy.ring, energy.smoke, energy.sparks, energy.star),
     )
 }
@@ -36,13 +38,15 @@ BLENDS = {
     "inside": lambda below, layer: over(below, layer * (below > 0)),
     "erase": lambda below, layer: below * (layer == 0),
 }
-LAYER_KEYS = {"paint", "layers", "at", "angle", "scale", "around", "clip", "outline", "blend", "border", "far", "depth"}
+FINISHES = {"inflate": inflated, "aura": with_aura}
+PLACING_KEYS = {"at", "angle", "scale", "around", "clip", "blend", "border", "far", "depth"}
+LAYER_KEYS = {"paint", "layers", "outline", *PLACING_KEYS, *FINISHES}
 
 
 def paint_layers(canvas, layers):
     """The layers as one flat layer. To hang them on an anchor, pass `canvas.at(anchor, angle)`."""
     pixels = canvas.blank()
-    for layer in _with_copies(layers):
+    for layer in with_copies(layers):
         pixels = BLENDS[layer.get("blend", "over")](pixels, _paint(canvas, layer))
     return pixels
 
@@ -50,7 +54,7 @@ def paint_layers(canvas, layers):
 def add_layers(sprite, canvas, layers):
     """Adds each of the layers to the sprite as a piece of its own."""
     effects = {"behind": sprite.add_behind, "front": sprite.add_front}
-    for layer in _with_copies(layers):
+    for layer in with_copies(layers):
         pixels = _paint(canvas, layer)
         if "depth" in layer:
             effects[layer["depth"]](pixels)
@@ -60,7 +64,7 @@ def add_layers(sprite, canvas, layers):
             sprite.add(pixels, layer.get("border", True), layer.get("far", False))
 
 
-def _with_copies(layers):
+def with_copies(layers):
     for layer in layers:
         shared = {key: value for key, value in layer.items() if key != "copies"}
         for changes in layer.get("copies", [{}]):
@@ -71,6 +75,9 @@ def _paint(canvas, layer):
     turns = np.linspace(0, 360, layer.get("around", 1), endpoint=False) + layer.get("angle", 0)
     views = [canvas.at(layer.get("at", (0, 0)), turn, layer.get("scale", 1)) for turn in turns]
     pixels = over(*(_paint_once(view, layer) for view in views))
+    for key, finish in FINISHES.items():
+        if key in layer:
+            pixels = finish(pixels, layer[key])
     if "clip" in layer:
         pixels = pixels * (shapes.rectangle(canvas, layer["clip"], "K") > 0)
     return pixels

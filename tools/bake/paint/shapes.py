@@ -5,11 +5,13 @@ from itertools import pairwise
 import numpy as np
 
 from .. import palette
-from ..raster import polygon_mask
+from ..raster import polygon_mask, shifted
+from .canvas import direction
 
 # How far a surface must face the light to reach each further step of a ramp of that many colours.
 LIGHT_STEPS = {1: [], 2: [0.0], 3: [-0.28, 0.4], 4: [-0.32, 0.24, 0.76], 5: [-0.6, -0.2, 0.3, 0.76]}
 SMOOTHING_PASSES = 3
+GOLDEN_ANGLE = 137.5
 
 
 def stamp(canvas, grid, pivot=None, shear=0, legend=None):
@@ -71,8 +73,28 @@ def limb(canvas, points, radii, ramp=None, bands=None, smooth=False):
 
 def ball(canvas, radius, ramp):
     x, y = (values / size for values, size in zip(canvas.xy, np.broadcast_to(radius, 2)))
-    light_x, light_y = canvas.light
-    return np.where(np.hypot(x, y) <= 1, shaded(x * light_x + y * light_y, ramp), 0)
+    return np.where(np.hypot(x, y) <= 1, shaded(_dome_light(canvas, x, y), ramp), 0)
+
+
+def rock(canvas, radius, ramp, seed=0, facets=12, seams=None):
+    """A boulder of flat facets. `seams` is a ramp that glows in the cracks of its lower half."""
+    random = np.random.RandomState(seed)
+    x, y = (values / size for values, size in zip(canvas.xy, np.broadcast_to(radius, 2)))
+    corners = [direction((i + random.rand() * 0.7) * 36) * random.uniform(0.86, 1.05) for i in range(10)]
+    centres = [direction(i * GOLDEN_ANGLE + random.rand() * 40) * (i / facets) ** 0.5 * 0.95 for i in range(facets)]
+    centre_x, centre_y = np.transpose(centres)
+    gaps = np.hypot(x - centre_x[:, None, None], y - centre_y[:, None, None])
+    nearest, second = np.sort(gaps, axis=0)[:2]
+    facet = gaps.argmin(axis=0)
+    pixels = shaded(0.75 * _dome_light(canvas, centre_x, centre_y)[facet] + 0.25 * _dome_light(canvas, x, y), ramp)
+
+    from_crack = (second - nearest) * np.mean(radius)
+    pixels = np.where(shifted(facet + 1, 0, 1) != facet + 1, palette.LIGHTER[pixels], pixels)
+    pixels = np.where(shifted(facet + 1, 0, -1) != facet + 1, palette.DARKER[pixels], pixels)
+    if seams:
+        heat = np.clip(y + 0.3, 0, 1) * 3 - from_crack
+        pixels = np.where(heat > 0, shaded(heat - 1, seams), pixels)
+    return pixels * polygon_mask(corners, x, y)
 
 
 def crystal(canvas, length, width, ramp, shoulder=0.7, foot=0.6):
@@ -124,6 +146,12 @@ def distance(canvas, radius):
 
 def as_points(points):
     return np.asarray(points, float).reshape(-1, 2)
+
+
+def _dome_light(canvas, x, y):
+    """How much the points of a ball of radius 1 face the light."""
+    light_x, light_y = canvas.light
+    return 0.85 * (x * light_x + y * light_y) + 0.7 * np.sqrt(np.maximum(0, 1 - x**2 - y**2)) - 0.25
 
 
 def _corners_cut(points):

@@ -2,8 +2,12 @@
 
 import numpy as np
 
-from ..palette import DARKER, DARKEST, INK, LIGHTER
-from ..raster import grown, over, shifted
+from ..palette import DARKER, DARKEST, INK, LIGHTER, ramp
+from ..raster import grown, over, shifted, tidied
+from .canvas import TOWARDS_LIGHT
+from .shapes import shaded
+
+SWELLING_PASSES = 12
 
 
 class Sprite:
@@ -44,6 +48,23 @@ def outlined(pixels):
     neighbour = np.where(has_below, shifted(pixels, 0, -1), shifted(pixels, -1, 0))
     outline = np.where(has_above | has_left | (_step(neighbour) < 2), INK, DARKEST[neighbour])
     return np.where(grown(solid) & ~solid, outline, pixels)
+
+
+def with_aura(pixels, names):
+    """The picture inside bands of light, each a pixel wide."""
+    for colour in ramp(names)[::-1]:
+        pixels = over(grown(pixels > 0) * colour, pixels)
+    return pixels
+
+
+def inflated(pixels, names):
+    """The picture's silhouette, shaded as one soft mass."""
+    height = (pixels > 0).astype(float)
+    for _ in range(SWELLING_PASSES):
+        height = (height + sum(shifted(height, *step) for step in ((1, 0), (-1, 0), (0, 1), (0, -1)))) / 5
+    down, across = np.gradient(height)
+    light = 0.12 - 5.5 * (across * TOWARDS_LIGHT[0] + down * TOWARDS_LIGHT[1])
+    return tidied(shaded(light, names) * (pixels > 0))
 
 
 def _step(pixels):
