@@ -4,6 +4,7 @@ Each source file holds the pictures of one kind. Everything in it is measured fr
 
     prefix             what its picture names begin with
     corner             the `left` and `top` that the game gives the kind; the frame starts there
+    frame              the frame's width and height; without it, the frame ends where the pixels do
     extent             [left, top, right, bottom] of the canvas, which no picture may fill to the edge
     boxes              [left, top, right, bottom] by kind of box, for the pictures that have no `boxes` of their own
     [parts.NAME]       layers that several pictures share (see parts.py)
@@ -43,7 +44,8 @@ def _draw(source, name):
 
         drawn = _drawn_edges(pixels, canvas)
         _check_boxes(boxes, drawn)
-        frame = (canvas.pivot[0] + left, canvas.pivot[1] + top, max(1, drawn[2] - left), max(1, drawn[3] - top))
+        size = source.get("frame", (max(1, drawn[2] - left), max(1, drawn[3] - top)))
+        frame = (canvas.pivot[0] + left, canvas.pivot[1] + top, *size)
         boxes = [_box(kind, boxes[kind], left, top) for kind in FILTERS if kind in boxes]
         return Picture(f"{source['prefix']}_{name}", pixels, frame, boxes)
 
