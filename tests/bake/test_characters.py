@@ -45,7 +45,8 @@ class CharactersTest(unittest.TestCase):
             "cut off": {"Idle": {"canvas": [-9, -90, 90, 56]}},
         }
         for reason, poses in cases.items():
-            with self.subTest(reason), self.assertRaisesRegex(SourceError, f"^art/fighters/Faith/poses.toml: .*{reason}"):
+            message = f"^art/fighters/Faith/poses.toml: .*{reason}"
+            with self.subTest(reason), self.assertRaisesRegex(SourceError, message):
                 pose_pictures(faith_with(poses))
 
     def test_a_grid_is_drawn_over_the_one_that_it_comes_from(self):

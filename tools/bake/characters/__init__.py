@@ -1,6 +1,7 @@
 """The Character atlas: every pose of every fighter under art/fighters/, and all that they throw and summon."""
 
 from ..atlas import write_atlas
+from ..effects import draw_effects
 from .figure import draw_pose
 from .fighter import fighter_names, load_fighter
 from .poses import pose_pictures
@@ -10,7 +11,7 @@ __all__ = ["bake", "draw_pose", "load_fighter"]
 
 
 def bake(assets):
-    pictures = []
+    pictures = draw_effects()
     for name in fighter_names():
         poses = pose_pictures(load_fighter(name))
         write_sheets(name, poses)

@@ -59,7 +59,8 @@ class _Cell:
         self.label = picture.name.partition("_")[2]
         rows, columns = np.nonzero(picture.pixels)
         top, left = rows.min(), columns.min()
-        self.image = Image.fromarray(RGBA[enlarge(picture.pixels[top : rows.max() + 1, left : columns.max() + 1], zoom)])
+        trimmed = picture.pixels[top : rows.max() + 1, left : columns.max() + 1]
+        self.image = Image.fromarray(RGBA[enlarge(trimmed, zoom)])
         x, y, _, height = picture.frame
         self.corner = np.array([x - left, y - top])
         self.width = self.image.width
