@@ -1,0 +1,79 @@
+"""Stars, moons and planets."""
+
+import numpy as np
+
+from ..canvas import bounds, heading
+from ..fields import dithered, noise, shade
+
+_SUN = (-0.72, -0.38, 0.58)
+
+
+def stars(canvas, box, count, colours, bright=0.05):
+    """Mostly faint points; the share `bright` of them twinkle with arms."""
+    for _ in range(count):
+        at = canvas.point_in(box)
+        if not canvas.chance(bright):
+            canvas.dot(at, colours[int(canvas.between(0, 1) ** 2 * len(colours))])
+            continue
+        for arm, colour in ((canvas.random.randint(2, 4), colours[0]), (1, colours[-2])):
+            canvas.line([at - arm, at + arm], colour)
+            canvas.line([at - arm * 1j, at + arm * 1j], colour)
+        canvas.dot(at, colours[-1])
+
+
+def nebula(canvas, at, size, angle, steps):
+    """A wispy band that lightens the sky behind it."""
+    x, y = canvas.window(bounds([at], size[0]))
+    place = (x + 1j * y - at) / heading(angle)
+    swirl = noise(x / 90, y / 90, canvas.seed()) * 60
+    wisps = noise(place.real / 80, (place.imag + swirl) / 30, canvas.seed(), 4)
+    body = (1 - np.hypot(place.real / size[0], (place.imag + swirl) / size[1])).clip(0)
+    canvas.relight(x, y, dithered((body * (1 + wisps * 1.8)).clip(0, 1.1) * steps, x, y, 0.35))
+
+
+def _sphere(place):
+    """The height of a unit ball over each point, and the sunlight that falls there."""
+    height = np.sqrt((1 - abs(place) ** 2).clip(0))
+    return height, place.real * _SUN[0] + place.imag * _SUN[1] + height * _SUN[2]
+
+
+def moon(canvas, at, radius, colours, craters=8):
+    x, y = canvas.window(bounds([at], radius))
+    place = (x + 1j * y - at) / (radius + 0.4)
+    level = (_sphere(place)[1] * 0.8 + 0.12) * len(colours)
+    level -= noise(x / radius * 2.5, y / radius * 2.5, canvas.seed(), 3) > 0.12
+    for _ in range(craters):
+        centre, size = heading(canvas.between(0, 360)) * canvas.between(0.2, 0.9), canvas.between(0.07, 0.2)
+        bowl = abs(place - centre) < size
+        level += (abs(place - centre - (1 + 0.5j) * 1.3 / radius) < size) & ~bowl
+        level -= bowl * (1 + (abs(place - centre - size * (0.4 + 0.3j)) > size)) * 0.8
+    canvas.fill(x, y, abs(place) < 1, shade(colours, dithered(level, x, y)))
+
+
+def ringed_planet(canvas, at, radius, tilt, opening, colours, ring_colours, rings):
+    """A banded giant. Each ring is [inner, outer, level], in planet radii; `opening` is how round the rings look."""
+    x, y = canvas.window(bounds([at], radius * rings[-1][1]))
+    place = (x + 1j * y - at) / radius
+    upright = place / heading(tilt)
+    height, sunlight = _sphere(place)
+    globe = abs(place) < 1
+
+    latitude = upright.imag - height * opening
+    latitude += noise(upright.real * 4, latitude * 9, canvas.seed(), 3) * 0.07
+    storm = np.hypot((upright.real + 0.28) / 0.2, (latitude + 0.56) / 0.085)
+    bands = np.where(storm < 1, np.cos(storm * 7) * 0.35, noise(latitude * 10, latitude * 0, canvas.seed(), 2))
+    ring_shadow = abs(np.hypot(upright.real, (upright.imag - 0.13) / opening) - 1.55) < 0.28
+    level = (sunlight * 0.72 + 0.1) * len(colours) + np.round(bands * 3.2) * (sunlight + 0.55).clip(0.3, 0.9)
+    level += (abs(place) > 1 - 1.6 / radius) * 1.2 - ring_shadow * (upright.imag > 0.13) * 2
+    canvas.fill(x, y, globe, shade(colours, dithered(level, x, y, 0.3)))
+
+    orbit = np.hypot(upright.real, upright.imag / opening)
+    eclipsed = (upright.imag < 0) & (np.hypot(upright.real - 0.42, upright.imag) < 1) & (upright.real > 0)
+    grooves = noise(orbit * 30, orbit * 0, canvas.seed()) * 1.8
+    for inner, outer, brightness in rings:
+        visible = (orbit >= inner) & (orbit < outer) & ~(globe & (upright.imag < 0))
+        level = brightness + grooves - upright.real * 0.35 - eclipsed * 3
+        canvas.fill(x, y, visible, shade(ring_colours, dithered(level, x, y)))
+
+
+PAINTERS = (stars, nebula, moon, ringed_planet)
