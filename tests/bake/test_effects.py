@@ -51,7 +51,8 @@ class PaintTest(unittest.TestCase):
 
 class EffectsTest(unittest.TestCase):
     def test_pixels_and_boxes_are_measured_from_the_corner(self):
-        picture = draw('part = "slab", at = [3, -4], length = 8, boxes = { hit = [3, -4, 11, -2], feet = [0, 0, 1, 1] }')
+        boxes = "{ hit = [3, -4, 11, -2], feet = [0, 0, 1, 1] }"
+        picture = draw(f'part = "slab", at = [3, -4], length = 8, boxes = {boxes}')
         self.assertEqual(picture.boxes, [Box("feet", 5, 20, 1, 1), Box("hit", 8, 16, 8, 2)])
         rows, columns = np.nonzero(picture.pixels)
         self.assertEqual((columns.min() - picture.frame[0], rows.min() - picture.frame[1], rows.size), (8, 16, 16))

@@ -9,9 +9,13 @@ from .sheet import write_sheets
 
 __all__ = ["bake", "draw_pose", "load_fighter"]
 
+CREATURES = ("Spider", "WaterElement")  # the fighters that are drawn among the effects, without a skeleton
+
 
 def bake(assets):
     pictures = draw_effects()
+    for name in CREATURES:
+        write_sheets(name, [picture for picture in pictures if picture.name.startswith(f"{name}_")])
     for name in fighter_names():
         poses = pose_pictures(load_fighter(name))
         write_sheets(name, poses)

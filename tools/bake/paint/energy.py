@@ -105,7 +105,7 @@ def rays(canvas, radii, count, ramp, width=1.2, arc=(0, 360), seed=0):
 
 
 def sparks(canvas, radius, count, ramp, seed=0, size=2, hollow=0):
-    """Specks and twinkles with arms of up to `size`, strewn over an ellipse but for the share `hollow` of its radius."""
+    """Specks and twinkles with arms of up to `size`, strewn over an ellipse whose `hollow` share is left empty."""
     random = np.random.RandomState(seed)
     colours = palette.ramp(ramp)
     points, shades = [], []
@@ -155,9 +155,8 @@ def burst(canvas, radius, ramp, seed=0, hollow=0, lobes=9):
 def smoke(canvas, radius, count, size, ramp, seed=0):
     """Shaded puffs of up to `size`, strewn over an ellipse; the lower ones lie in front."""
     random = np.random.RandomState(seed)
-    puffs = [
-        (direction(turn * 360) * radius * reach**0.5, size * (1 - 0.55 * reach)) for turn, reach in random.rand(count, 2)
-    ]
+    places = random.rand(count, 2)
+    puffs = [(direction(turn * 360) * radius * reach**0.5, size * (1 - 0.55 * reach)) for turn, reach in places]
     puffs.sort(key=lambda puff: puff[0][1])
     return tidied(over(canvas.blank(), *(ball(canvas.at(centre), bulk, ramp) for centre, bulk in puffs)))
 

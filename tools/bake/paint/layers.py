@@ -27,9 +27,10 @@ from .sprite import Sprite, inflated, outlined, with_aura
 PAINTERS = {
     painter.__name__: painter
     for painter in (
-        *(shapes.ball, shapes.crystal, shapes.ellipse, shapes.limb, shapes.line, shapes.polygon, shapes.rectangle),
-        *(shapes.rock, shapes.stamp, cloth, ribbon, energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame),
-        *(energy.glow, energy.rays, energy.ring, energy.smoke, energy.sparks, energy.star),
+        *(shapes.ellipse, shapes.line, shapes.polygon, shapes.rectangle, shapes.stamp),
+        *(shapes.ball, shapes.crystal, shapes.limb, shapes.rock, cloth, ribbon),
+        *(energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame, energy.glow),
+        *(energy.rays, energy.ring, energy.smoke, energy.sparks, energy.star),
     )
 }
 BLENDS = {

@@ -104,9 +104,8 @@ def crystal(canvas, length, width, ramp, shoulder=0.7, foot=0.6):
     half = np.interp(x, [0, length * shoulder, length], [width / 2 * foot, width / 2, 0])
     side = y * (1 if canvas.light[1] > 0 else -1) / np.maximum(half, 1e-6)
     is_tip = x > length * shoulder + (1 - np.abs(side)) * width * 0.2
-    facets = np.select(
-        [is_tip & (side > 0), is_tip, side > 0.45, side > 0.15, side > -0.4], [glint, middle, light, glint, middle], dark
-    )
+    flank = np.array([dark, middle, glint, light])[np.digitize(side, [-0.4, 0.15, 0.45])]
+    facets = np.where(is_tip, np.where(side > 0, glint, middle), flank)
     layer = canvas.blank()
     layer[window] = np.where((x > 0) & (np.abs(side) < 1), facets, 0)
     return layer
