@@ -53,9 +53,12 @@ public:
     void releaseAfterFrame(std::shared_ptr<void> object);
 
 private:
+    void connectToRuntime();
+    Point toStage(Point pixel) const;
     void runFrame();
     void createRoot();
     void render();
+    void releaseKeptObjects();
 
     int _viewportWidth = 0;
     int _viewportHeight = 0;

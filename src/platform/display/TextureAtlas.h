@@ -3,6 +3,7 @@
 #include "platform/display/Texture.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,7 +51,7 @@ public:
     const Texture& texture() const { return _texture; }
 
 private:
-    TextureAtlas(std::shared_ptr<TextureSheet> sheet, std::string_view xml, double scale);
+    TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale);
 
     Texture _texture;
     Pictures _pictures;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/runtime/IStorage.h"
+
+namespace platform {
+
+/// Keeps its files in a folder, which it makes when it first writes. A kill or a power cut at any moment leaves either
+/// the old file or the new one.
+class FolderStorage final : public IStorage {
+public:
+    /// A file that is larger cannot be one of ours, and is neither read nor written.
+    static constexpr std::size_t MAX_FILE_SIZE = 1 << 20;
+
+    /// An empty name stands for a device without any folder: nothing is found, and writing fails.
+    explicit FolderStorage(std::string folder) : _folder(std::move(folder)) {}
+
+    std::optional<std::string> read(const std::string& name) override;
+    void write(const std::string& name, const std::string& content) override;
+
+private:
+    std::string _folder;
+};
+
+} // namespace platform
