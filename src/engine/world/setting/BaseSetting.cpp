@@ -1,0 +1,34 @@
+#include "engine/world/setting/BaseSetting.h"
+
+#include "platform/base/Error.h"
+
+namespace engine {
+
+BaseSetting::BaseSetting() {
+    if (_currentSetting)
+        throw platform::Error("BaseSetting");
+    _currentSetting = this;
+}
+
+BaseSetting::~BaseSetting() {
+    _currentSetting = nullptr;
+}
+
+ISetting& BaseSetting::CURRENT_SETTING() {
+    if (!_currentSetting)
+        throw platform::Error("CURRENT_SETTING");
+    return *_currentSetting;
+}
+
+SettingValue BaseSetting::getDefaultData(const std::string& name) const {
+    const auto found = _defaultData.find(name);
+    if (found == _defaultData.end() || std::holds_alternative<std::monostate>(found->second))
+        throw platform::Error(name);
+    return found->second;
+}
+
+void BaseSetting::setDefaultData(const std::string& name, SettingValue value) {
+    _defaultData[name] = std::move(value);
+}
+
+} // namespace engine
