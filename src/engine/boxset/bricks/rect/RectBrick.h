@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/boxset/bricks/pivot/PivotProxy.h"
+#include "engine/boxset/bricks/rect/IRect.h"
+
+namespace engine {
+
+/// A rectangle placed from its pivot's corner at every update, and reflected about the pivot when mirrored. Its
+/// position only ever follows from the pivot, so it cannot be set.
+class RectBrick : public PivotProxy<IRect> {
+public:
+    /// The shape's x and y are the offsets from the pivot's corner.
+    RectBrick(IBasePack& packedIn, IPivot* pivot, const platform::Rectangle& shape = {}, bool mirrorX = false,
+              bool mirrorY = false);
+
+    void init() override;
+    void update() override { place(); }
+
+    IPivot* relativeTo() const final { return _relativeTo; }
+    void setRelativeTo(IPivot* pivot) final { _relativeTo = pivot; }
+
+    const platform::Rectangle& rect() const final { return _rect; }
+    double x() const final { return _rect.x; }
+    void setX(double x) final;
+    double y() const final { return _rect.y; }
+    void setY(double y) final;
+
+    double offsetX() const final { return _shape.x; }
+    void setOffsetX(double offset) final { _shape.x = offset; }
+    double offsetY() const final { return _shape.y; }
+    void setOffsetY(double offset) final { _shape.y = offset; }
+    double width() const override { return _shape.width; }
+    void setWidth(double width) final { _shape.width = width; }
+    double height() const override { return _shape.height; }
+    void setHeight(double height) final { _shape.height = height; }
+
+    /// Offsets and size in one.
+    void setShape(const platform::Rectangle& shape) { _shape = shape; }
+
+    /// The corner is the pivot's to set.
+    void setLeft(double) final {}
+    void setTop(double) final {}
+
+    /// The rectangle's own mirroring and its pivot's cancel out.
+    bool isMirrorX() const final { return _relativeTo && _mirrorX != _relativeTo->isMirrorX(); }
+    void setMirrorX(bool isMirrored) final { _mirrorX = isMirrored; }
+    bool isMirrorY() const final { return _relativeTo && _mirrorY != _relativeTo->isMirrorY(); }
+    void setMirrorY(bool isMirrored) final { _mirrorY = isMirrored; }
+
+    bool isVisible() const final { return _isVisible; }
+    void setVisible(bool isVisible) override { _isVisible = isVisible; }
+
+protected:
+    IPivot& realPivot() const final;
+
+    IPivot* _relativeTo = nullptr;
+    platform::Rectangle _shape;
+    bool _mirrorX = false;
+    bool _mirrorY = false;
+    bool _isVisible = true;
+
+private:
+    void place();
+
+    platform::Rectangle _rect;
+};
+
+} // namespace engine

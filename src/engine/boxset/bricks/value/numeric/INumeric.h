@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/boxset/bricks/value/IValue.h"
+
+namespace engine {
+
+/// A number that knows its start value and its bounds.
+class INumeric : public IValue {
+public:
+    virtual double defaultValue() const = 0;
+    virtual double min() const = 0;
+    virtual void setMin(double min) = 0;
+    virtual double max() const = 0;
+    virtual void setMax(double max) = 0;
+
+    double diff() const { return max() - min(); }
+    void add(double amount) { setValue(value() + amount); }
+};
+
+} // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/boxset/visualize/NumericVisualize.h"
+
+#include "engine/boxset/bricks/rect/IRect.h"
+#include "engine/boxset/bricks/value/numeric/INumeric.h"
+#include "platform/display/Container.h"
+#include "platform/display/Quad.h"
+
+namespace engine {
+
+namespace {
+
+platform::Quad& addQuad(platform::Container& parent, platform::Color color) {
+    return *parent.addChild(std::make_shared<platform::Quad>(0, 0, color));
+}
+
+void cover(platform::Quad& quad, const platform::Rectangle& area) {
+    quad.setPosition({area.x, area.y});
+    quad.setWidth(area.width);
+    quad.setHeight(area.height);
+}
+
+} // namespace
+
+NumericVisualize::NumericVisualize(const IRect& rect, const INumeric& displayNumeric, const BarStyle& style)
+    : BaseVisualize(std::make_shared<platform::Container>(), &rect), _displayNumeric(displayNumeric),
+      _base(static_cast<platform::Container&>(*displayObject())), _bgQuad(addQuad(_base, style.bgColor)),
+      _quad(addQuad(_base, style.color)), _embossQuad(addQuad(_base, platform::BLACK)),
+      _borderWeight(style.borderWeight) {
+    setEmbossStrength(style.embossStrength);
+}
+
+void NumericVisualize::setEmbossStrength(double strength) {
+    _embossQuad.setAlpha(strength);
+}
+
+void NumericVisualize::updateDisplayObjectProperties() {
+    const IRect& bar = *rect();
+    const platform::Rectangle whole{0, 0, bar.width() + 2 * _borderWeight, bar.height() + 2 * _borderWeight};
+    const platform::Point anchor = bar.relativeTo() ? bar.relativeTo()->position() : platform::Point();
+    const double max = _displayNumeric.max();
+    const double filledWidth = max > 0 ? bar.width() * _displayNumeric.value() / max : 0;
+
+    _base.setVisible(bar.isVisible());
+    _base.setPivot(whole.center());
+    _base.setPosition(anchor + platform::Point{bar.offsetX(), bar.offsetY()});
+    cover(_bgQuad, whole);
+    cover(_quad, {_borderWeight, _borderWeight, filledWidth, bar.height()});
+    if (_embossQuad.alpha() > 0)
+        cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
+}
+
+} // namespace engine
