@@ -1,0 +1,45 @@
+"""The icons of the menus, and the controls that lie over the fight."""
+
+import numpy as np
+
+from ..paint import ball, ellipse, paint_layers
+from ..palette import grid
+from ..picture import INTERFACE_PIXEL
+from ..raster import over
+from .drawing import blit_centred, centred_canvas, inked
+from .sources import picture, reading
+
+TOUCH_AREA = 8  # the game stretches it over its cell
+
+
+def icons():
+    with reading("icons") as source:
+        drawn = {name: np.pad(inked(grid(icon["rows"])), icon.get("margin", 0)) for name, icon in source.items()}
+    drawn["UIIcons_Empty"] = np.zeros((TOUCH_AREA, TOUCH_AREA), int)
+    return [picture(name, pixels) for name, pixels in drawn.items()]
+
+
+def controls():
+    with reading("controls") as source:
+        return [each for name, control in source.items() for each in _control(name, control)]
+
+
+def _control(name, control):
+    radius = control["radius"]
+    canvas = centred_canvas(2 * radius, 2 * radius)
+    button = over(_round_button(canvas, radius, **control["button"]), paint_layers(canvas, control.get("layers", [])))
+    for name, step in ((name, 1), (control.get("mirrored"), -1)):
+        if name:
+            pixels = button.copy()
+            if "symbol" in control:
+                blit_centred(pixels, inked(grid(control["symbol"]))[:, ::step], radius, radius)
+            yield picture(name, pixels, pixel=control.get("pixel", INTERFACE_PIXEL))
+
+
+def _round_button(canvas, radius, rim, face):
+    return over(
+        ellipse(canvas, radius, "K"),
+        ball(canvas, radius - 1, rim),
+        ellipse(canvas, radius * 0.92 - 1.4, "K"),
+        ellipse(canvas, radius * 0.92 - 2.4, face),
+    )

@@ -1,0 +1,96 @@
+"""Each hero's portrait, its three skill icons and the chart of them that the hero picker shows."""
+
+from functools import cache
+
+import numpy as np
+
+from ..characters import draw_pose, load_fighter
+from ..characters.skeleton import Skeleton
+from ..paint import paint_layers, stamp
+from ..paint.shapes import distance
+from ..palette import CLEAR, colour, grid, ramp
+from ..raster import blit, over
+from .drawing import blit_centred, centred_canvas, inked, text
+from .sources import picture, reading
+
+PLAYABLE = ("Sin", "Lord", "Grave", "Faith", "Core", "Eternal")
+HEROES = (*PLAYABLE, "Nova", "Crystal")
+
+ICON_SIZE = 22
+CANVAS = centred_canvas(ICON_SIZE, ICON_SIZE)
+CHART_SIZE = (176, 24)
+CHART_FRAME = (0, 6, 176, 19)  # the picker lowers a chart by 3.5 pixels; this frame brings it back to the row's middle
+CHART_TEXT_LEFT = 2
+
+
+def hero_pictures():
+    pictures = [picture(f"UISkills_{hero}", _chart(hero), CHART_FRAME) for hero in PLAYABLE]
+    for hero in HEROES:
+        pictures.append(picture(f"UICharIcons_{hero}", portrait(hero)))
+        pictures += [picture(f"UIIcons_{hero}Combo{n}", icon) for n, icon in enumerate(skill_icons(hero), 1)]
+    with reading("frames") as source:
+        return pictures + [picture(f"UICharIcons_{name}", _sign(**sign)) for name, sign in source["sign"].items()]
+
+
+@cache
+def portrait(hero):
+    """The hero's head, cut from its idle pose without what it holds."""
+    fighter = load_fighter(hero)
+    held = [name for name, piece in fighter.body["pieces"].items() if piece.get("on", "").endswith("hand")]
+    figure, pivot = draw_pose(fighter, "Idle", effects=[], hide=held)
+    neck = Skeleton(fighter.body["bones"], fighter.pose("Idle")).joints["head"]
+    with reading(f"heroes/{hero}") as source:
+        face = tuple(pivot + neck + source["face"])
+        return _framed(over(_backdrop(source["backdrop"]), stamp(CANVAS, figure, face)), "portrait")
+
+
+def skill_icons(hero):
+    return [_framed(pixels, "skill") for pixels in _skills(hero).values()]
+
+
+@cache
+def _skills(hero):
+    with reading(f"heroes/{hero}") as source:
+        return {
+            skill["name"]: over(
+                _backdrop(skill.get("backdrop", source["backdrop"])), paint_layers(CANVAS, skill["layers"])
+            )
+            for skill in source["skill"]
+        }
+
+
+def _chart(hero):
+    skills = _skills(hero)
+    icons = np.hstack([np.pad(_framed(pixels, "chart"), ((0, 0), (1, 0))) for pixels in skills.values()])
+    chart = np.zeros(CHART_SIZE[::-1], int)
+    blit(chart, inked(text(hero.upper(), "h")), CHART_TEXT_LEFT, 0)
+    blit(chart, inked(text(", ".join(skills), "6")), CHART_TEXT_LEFT, 11)
+    blit(chart, icons, chart.shape[1] - icons.shape[1], 0)
+    return chart
+
+
+def _sign(backdrop, rows):
+    return _framed(over(_backdrop(backdrop), stamp(CANVAS, inked(grid(rows)))), "portrait")
+
+
+def _backdrop(names):
+    """A glow: lightest in the middle, with chequered steps between its rings."""
+    x, y = CANVAS.xy
+    chequer = (x + y) % 2 * 0.09
+    return ramp(names)[::-1][np.digitize(distance(CANVAS, ICON_SIZE / 2) + chequer, (0.68, 1.12))]
+
+
+def _framed(pixels, kind):
+    with reading("frames") as source:
+        frame = source[kind]
+        (width, height), corner = frame["size"], grid(frame["corner"], {"_": "white.0"})
+        shade = {colour(lit): colour(shaded) for lit, shaded in frame.get("shade", {}).items()}
+    quarter = np.pad(corner, ((0, height // 2 - len(corner)), (0, width // 2 - len(corner))), "edge")
+    border = np.pad(quarter, ((0, height // 2), (0, width // 2)), "symmetric")
+    y, x = np.mgrid[:height, :width]
+    is_shaded = (x + 0.5) / width + (y + 0.5) / height > 1
+    border = over(border, *((is_shaded & (border == lit)) * shaded for lit, shaded in shade.items()))
+
+    framed = np.zeros_like(border)
+    blit_centred(framed, pixels, width // 2, height // 2)
+    return np.where(border == colour("white.0"), CLEAR, over(framed, border))
