@@ -3,7 +3,9 @@
 # `./bake.sh sheet FIGHTER` only draws that fighter's contact sheets.
 set -euo pipefail
 cd "$(dirname "$0")"
+source tools/setup.sh
 
+install_packages bake
 if [[ ${1:-} == sheet ]]; then
     PYTHONPATH=tools exec /usr/bin/python3 -m bake.characters "${@:2}"
 fi

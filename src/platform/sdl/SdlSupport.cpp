@@ -2,6 +2,11 @@
 
 namespace platform {
 
+std::string takeText(char* text) {
+    const std::unique_ptr<char, decltype(&SDL_free)> owned(text, SDL_free);
+    return text ? text : "";
+}
+
 Bitmap toBitmap(SDL_Surface& surface, int maxWidth) {
     Bitmap bitmap = Bitmap::filled(std::min(surface.w, maxWidth), surface.h, 0);
     const SurfacePtr view(checked(SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,

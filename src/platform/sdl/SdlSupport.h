@@ -33,6 +33,14 @@ inline SDL_RWops* streamOf(std::string_view bytes) {
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+/// Copies and frees a text that SDL has allocated. Empty for null.
+std::string takeText(char* text);
+
+/// A Linux desktop or tablet; not Android.
+inline bool isLinux() {
+    return std::string_view(SDL_GetPlatform()) == "Linux";
+}
+
 /// The surface's pixels, up to a width.
 Bitmap toBitmap(SDL_Surface& surface, int maxWidth = SDL_MAX_SINT32);
 
