@@ -3,7 +3,7 @@
 import numpy as np
 
 from .. import palette
-from ..paint import Canvas, Sprite, add_layers, outlined
+from ..paint import Canvas, Sprite, add_layers, direction, outlined
 from ..raster import grown, over, shifted
 from ..source import SourceError, blame
 from .fighter import merged
@@ -86,10 +86,12 @@ class _Figure:
         return piece
 
     def _as_layer(self, piece):
-        """Turns what only a piece can have, a named grid, a tint and a snapped angle, into a painter's arguments."""
+        """Turns the keys that only a piece can have into a painter's arguments."""
         layer = dict(piece)
         if snap := layer.pop("snap", 0):
             layer["angle"] = round(layer.get("angle", 0) / snap) * snap
+        if layer.pop("stays_lit", False) and direction(layer.get("angle", 0) - 90) @ self.canvas.light < 0:
+            layer["scale"] = np.multiply(layer.get("scale", 1), (1, -1))
         if "grid" in layer and "paint" not in layer:
             grid = self.fighter.grid(layer.pop("grid"))
             grid["legend"] |= dict(zip(TINTED, layer.pop("tint", "")))

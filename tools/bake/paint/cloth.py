@@ -3,7 +3,7 @@
 import numpy as np
 
 from .. import palette
-from ..raster import tidied
+from ..raster import grown, over, tidied
 from .shapes import limb
 
 THREADS_PER_FOLD = 14
@@ -23,6 +23,20 @@ def spine(angles, length, sway=25, phase=0, segments=12):
 def ribbon(canvas, angles, length, radii, ramp=None, bands=None, sway=25, phase=0):
     """A scarf, a plume or a tail: a limb along a spine."""
     return limb(canvas, spine(angles, length, sway, phase), radii, ramp, bands)
+
+
+def plait(canvas, angles, length, radii, ramp, tie, sway=25, phase=0, locks=9):
+    """Braided hair: locks that cross from side to side along a spine, then a `tie` (a ramp) and a loose tuft."""
+    points = spine(angles, length, sway, phase, locks + 3)
+    layer = limb(canvas, points[locks:], [1, radii[-1] + 0.4, radii[-1], 0.3], ramp)
+    layer = over(layer, limb(canvas, [points[locks]] * 2, radii[-1], tie))
+    for lock in reversed(range(locks - 1)):
+        start, end = points[lock : lock + 2]
+        radius = np.interp(lock, np.linspace(0, locks - 1, len(radii)), radii)
+        aside = (end - start)[::-1] * (1, -1) / np.hypot(*(end - start)) * radius * 0.3 * (-1) ** lock
+        hair = limb(canvas, [start + aside, end], [radius, radius * 0.75], ramp)
+        layer = over(np.where(grown(hair > 0) & (layer > 0), palette.DARKEST[layer], layer), hair)
+    return layer
 
 
 def cloth(canvas, span, angles, lengths, ramp, phase=0, hem=None, rag=0, folds=4, sway=14, curl=0):

@@ -21,14 +21,14 @@ import numpy as np
 from ..raster import over
 from ..source import SourceError
 from . import energy, shapes
-from .cloth import cloth, ribbon
+from .cloth import cloth, plait, ribbon
 from .sprite import Sprite, inflated, outlined, with_aura
 
 PAINTERS = {
     painter.__name__: painter
     for painter in (
         *(shapes.ellipse, shapes.line, shapes.polygon, shapes.rectangle, shapes.stamp),
-        *(shapes.ball, shapes.crystal, shapes.limb, shapes.rock, cloth, ribbon),
+        *(shapes.ball, shapes.crystal, shapes.limb, shapes.rock, cloth, plait, ribbon),
         *(energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame, energy.glow),
         *(energy.rays, energy.ring, energy.smoke, energy.sparks, energy.star),
     )
