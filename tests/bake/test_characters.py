@@ -34,6 +34,7 @@ class CharactersTest(unittest.TestCase):
             "have no hurt box": {"HugeDamage": {"hurt": [-12, -22, 12, 22]}},
             "right edge of the serious box": {"Idle": {"serious": [0, -20, 70, 20]}},
             "nothing is drawn in the serious box": {"Idle": {"serious": [60, -20, 70, 20]}},
+            "bars would hide its face": {"Idle": {"nod": [0, -20]}},
             "must lie on the ground": {"Die1": {"from": "Jump", "near_foot": [0, 10, 0]}},
             "same pixels as Idle": {"Idle": {}, "Run1": {"from": "Idle"}},
             "comes from itself": {"Idle": {"from": "Run1"}, "Run1": {"from": "Idle"}},

@@ -7,11 +7,13 @@ import numpy as np
 from ..picture import Box, Picture
 from ..source import SourceError, blame
 from .figure import GROUND, draw_pose
+from .skeleton import Skeleton
 
 # Boxes are (left, top, right, bottom), from the pivot.
 FEET = (-10, 15, 10, GROUND)
 HURT_WIDTHS, HURT_HEIGHTS = range(18, 37), range(34, 57)
 MOST_OVERHANG = 5  # how far a box may reach past the pixels within it
+HIGHEST_CHIN = -24  # any higher, and the bars that float 40 px above the pivot would hide the face
 CORPSE_LIFT = 20  # the game draws a corpse this much higher than a pose
 UNHURTABLE = ("Combo", "Leap", "HugeDamage", "Die")
 
@@ -57,6 +59,8 @@ def _boxes(fighter, name, drawn):
     boxes = {} if name.startswith("Die") else {"feet": FEET}
     if not name.startswith(UNHURTABLE):
         boxes["hurt"] = _checked_hurt(pose["hurt"])
+        if Skeleton(fighter.body["bones"], pose).joints["head"][1] < HIGHEST_CHIN:
+            raise SourceError("the head is so high that the floating bars would hide its face")
     elif "hurt" in fighter.poses[name]:
         raise SourceError("skills, leaps, knock-backs and corpses have no hurt box")
     if pose["serious"]:
