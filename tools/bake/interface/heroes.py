@@ -20,7 +20,7 @@ ICON_SIZE = 22
 CANVAS = centred_canvas(ICON_SIZE, ICON_SIZE)
 CHART_SIZE = (176, 24)
 CHART_FRAME = (0, 6, 176, 19)  # the picker lowers a chart by 3.5 pixels; this frame brings it back to the row's middle
-CHART_TEXT_LEFT = 2
+CHART_TEXT_LEFT = 6
 
 
 def hero_pictures():
@@ -61,10 +61,10 @@ def _skills(hero):
 
 def _chart(hero):
     skills = _skills(hero)
-    icons = np.hstack([np.pad(_framed(pixels, "chart"), ((0, 0), (1, 0))) for pixels in skills.values()])
-    chart = np.zeros(CHART_SIZE[::-1], int)
-    blit(chart, inked(text(hero.upper(), "h")), CHART_TEXT_LEFT, 0)
-    blit(chart, inked(text(", ".join(skills), "6")), CHART_TEXT_LEFT, 11)
+    icons = np.hstack([_framed(pixels, "chart-skill") for pixels in skills.values()])
+    chart = _framed(np.full(CHART_SIZE[::-1], colour("night.2")), "chart")
+    blit(chart, text(hero.upper(), "h"), CHART_TEXT_LEFT, 2)
+    blit(chart, text(", ".join(skills), "5"), CHART_TEXT_LEFT, 11)
     blit(chart, icons, chart.shape[1] - icons.shape[1], 0)
     return chart
 

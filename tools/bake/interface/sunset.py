@@ -28,7 +28,8 @@ def scenery(canvas, source):
 def _glow(x, y, sun):
     """How far up its ramp the sky is."""
     (across, down), (reach_across, reach_down) = sun["at"], sun["reach"]
-    return (len(SUNSET) - 0.6) * np.clip(1 - np.hypot((x - across) / reach_across, (y - down) / reach_down), 0, 1) ** 1.35
+    nearness = np.clip(1 - np.hypot((x - across) / reach_across, (y - down) / reach_down), 0, 1)
+    return (len(SUNSET) - 0.6) * nearness**1.35
 
 
 def _rays(x, y, sun):
@@ -55,7 +56,8 @@ def _cloud(x, y, glow, middle, base, length, thickness):
     body = taper - np.where(y < base, base - y, 3 * (y - base)) / thickness
     mask = (body + 0.75 * noise((x - middle) / 19, y / 3.2, SEED, 2) > 0.2) & (body > 0.05)
     underside = depth_from_top(mask[::-1])[::-1]
-    return mask * shade(SUNSET, np.select([underside == 1, underside == 2], [glow + 2.2, glow + 1], np.clip(glow - 1, 1, 6)))
+    level = np.select([underside == 1, underside == 2], [glow + 2.2, glow + 1], np.clip(glow - 1, 1, 6))
+    return mask * shade(SUNSET, level)
 
 
 def _ridge(x, y, colours, peaks):
@@ -72,11 +74,11 @@ def _column(x, y, middle, top):
     """A fluted column of weathered drums, with the sun's light along one side. The floor is at y = 0."""
     towards_sun = (middle - x) * np.sign(middle)
     height = y - top - 9 * noise(x / 4, 0 * y, SEED + 1) - towards_sun * 0.5
-    half_width = np.select([y > -12, y > -16], [12, 10], 8) - (noise(x / 5, y / 4, SEED + 2) > 0.36)
-    mask = (np.abs(towards_sun) <= half_width) & (height > 0) & (y < 0)
+    half_width = np.select([y > -12, y > -16], [12, 10], 8) - (noise(x / 5, y / 4, SEED + 2) > 0.36) * (y < -20)
+    mask = (np.abs(towards_sun) <= half_width) & (height > 0) & (y < -4)
     is_rim = mask & ~(shifted(mask, int(np.sign(middle)), 0) & shifted(mask, 0, 1))
     is_groove = ((towards_sun % 4 == 0) & (y <= -16)) | ((y - middle) % 21 == 0) | np.isin(y, (-16, -11))
-    level = np.digitize(towards_sun, (-4, 3)) + 1 - is_groove
+    level = np.digitize(towards_sun, (-5, 0, 5)) + 1 - is_groove
     return mask * np.where(is_rim, SUNSET[6], SUNSET[level])
 
 

@@ -4,6 +4,8 @@ import numpy as np
 from fontTools.fontBuilder import FontBuilder
 from fontTools.misc.timeTools import timestampFromString
 from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import newTable
+from fontTools.ttLib.tables.ttProgram import Program
 
 from .font import ASCENT, EM, FAMILY, LINE, STAND_IN
 
@@ -29,7 +31,17 @@ def write(font, path):
         sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=gap, usWinAscent=ascent, usWinDescent=descent
     )
     builder.setupPost()
+    builder.font["maxp"].maxStackElements = 2
+    builder.font["prep"] = _hinting_off()
     builder.save(path)
+
+
+def _hinting_off():
+    """A font without a program of its own gets the rasteriser's automatic hinting, which would blur these squares."""
+    table = newTable("prep")
+    table.program = Program()
+    table.program.fromAssembly("PUSHW[] 511 SCANCTRL[] PUSHB[] 4 SCANTYPE[] PUSHB[] 1 1 INSTCTRL[]")
+    return table
 
 
 def _advance_and_bearing(mask):

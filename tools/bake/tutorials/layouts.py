@@ -9,14 +9,14 @@ from ..interface.controls import controls
 from ..interface.heroes import skill_icons
 from ..picture import INTERFACE_PIXEL, enlarge
 
-WIDTH, HEIGHT = 526, 296  # of the stage that a page shows
+WIDTH, HEIGHT = 526, 290  # of the stage that a page shows
 UNITS_PER_PIXEL = 2  # stage units to a drawn pixel of the interface
 BAND = 60  # kept free above the controls
 MARGIN = 60
 ROW = (HEIGHT - BAND) / 3
 
 
-@dataclass(frozen=True)
+@dataclass(frozen=True, eq=False)
 class Control:
     """A picture with its top left corner, and the names of the zones that it belongs to."""
 

@@ -14,7 +14,7 @@ from ..source import ART, blame, read_toml
 from .layouts import UNITS_PER_PIXEL
 
 SOURCE = ART / "tutorials" / "marks.toml"
-FINGER = (8, 5)  # from the middle of the button, which it should not hide
+FINGER = (10, -1)  # from the middle of the button, which it should not hide
 TILT = 18  # degrees
 
 
@@ -24,7 +24,7 @@ def touch(canvas, at):
 
 def tap(canvas, at):
     view = canvas.at(_halved(at))
-    ticks = [limb(view.at(angle=angle), [17.5, 0, 21, 0], 1.1, "6") for angle in range(-210, 20, 30)]
+    ticks = [limb(view.at(angle=angle), [17.5, 0, 21, 0], 1.1, "6") for angle in (-45, -20, 160, 180, 200, 225)]
     return over(_edged(over(*ticks)), _grid(view.at(FINGER), "hand"))
 
 
@@ -50,9 +50,9 @@ def tilt(canvas, at, side):
 
 def label(canvas, at, line):
     lettering = text(line, "6")[1:-2]
-    plate = np.pad(np.full(np.add(lettering.shape, (1, 6)), colour("ruby.1")), 1, constant_values=colour("h"))
+    plate = np.pad(np.full(np.add(lettering.shape, (2, 6)), colour("ruby.1")), 1, constant_values=colour("h"))
     plate[np.ix_((0, -1), (0, -1))] = 0
-    blit_centred(plate, lettering, plate.shape[1] // 2, plate.shape[0] // 2 + 1)
+    blit_centred(plate, lettering, plate.shape[1] // 2, plate.shape[0] // 2)
     layer = canvas.blank()
     blit_centred(layer, inked(plate), *_halved(at))
     return layer

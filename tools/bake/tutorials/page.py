@@ -15,29 +15,30 @@ from ..raster import blit, over
 from . import marks
 from .layouts import HEIGHT, UNITS_PER_PIXEL, WIDTH, on_stage
 
-BEZEL = (30, 10)  # at the sides, and above and below
+BEZEL = (28, 6)  # at the sides, and above and below: a page then comes out in even pixels on a phone
+CORNER = 11  # the radius of the phone's corners, in drawn pixels
+LOGO_MIDDLE = 62
 BAR_HEIGHT, BAR_BORDER, BAR_SKEW = 20, 3, 0.55
 
 
 def draw_page(page, layout):
-    screen = view(page["arena"], (page["camera"], ARENA_HEIGHT), (WIDTH, HEIGHT)).copy()
+    screen = view(page["arena"], (page["camera"], ARENA_HEIGHT), (WIDTH, HEIGHT))
     controls, zones = layout(page["player"], page.get("stick", (0, 0))) if page.get("controls", True) else ([], {})
     lit = {name: zones[name] for name in page.get("zones", ())}
-    is_taught = [not set(control.zones).isdisjoint(lit) or "zones" not in page for control in controls]
+    dimmed = [control for control in controls if lit and lit.keys().isdisjoint(control.zones)]
 
-    for control, taught in zip(controls, is_taught):
-        if not taught:
-            lay(screen, DARKER[control.pixels], round(control.x), round(control.y))
-    if "zones" in page:
+    for control in dimmed:
+        lay(screen, DARKER[control.pixels], round(control.x), round(control.y))
+    if lit:
         screen = _darkened_around(screen, lit.values())
     stage(screen, page["cast"], (0, 0))
-    for control, taught in zip(controls, is_taught):
-        if taught:
+    for control in controls:
+        if control not in dimmed:
             lay(screen, control.pixels, round(control.x), round(control.y))
     if "player" in page:
         _heads_up(screen, page["player"])
     else:
-        blit_centred(screen, logo()[0], WIDTH // 2, 66)
+        blit_centred(screen, logo()[0], WIDTH // 2, LOGO_MIDDLE)
     return _in_phone(over(screen, _marks(page, lit)))
 
 
@@ -74,8 +75,9 @@ def _bar(screen, left, middle, length, share, colours):
     y, x = np.mgrid[:HEIGHT, :WIDTH]
     down = y + 0.5 - middle
     along = x + 0.5 - left + down * BAR_SKEW
-    screen[(np.abs(down) < BAR_HEIGHT / 2 + BAR_BORDER) & (along > -BAR_BORDER) & (along < length + BAR_BORDER)] = colour("6")
-    is_filled = (np.abs(down) < BAR_HEIGHT / 2) & (along > 0) & (along < length * share)
+    outside = np.maximum(np.abs(down) - BAR_HEIGHT / 2, np.abs(along - length / 2) - length / 2)
+    is_filled = (outside < 0) & (along < length * share)
+    screen[outside < BAR_BORDER] = colour("6")
     screen[is_filled] = ramp(colours)[(down[is_filled] < 0).astype(int)]
 
 
@@ -83,8 +85,7 @@ def _in_phone(screen):
     across, down = WIDTH // 2 + BEZEL[0], HEIGHT // 2 + BEZEL[1]
     canvas = centred_canvas(across, down)
     x, y = canvas.xy
-    corner = 11
-    inset = corner - np.hypot(np.maximum(np.abs(x) - across / 2 + corner, 0), np.maximum(np.abs(y) - down / 2 + corner, 0))
+    inset = CORNER - np.hypot(*(np.maximum(np.abs(v) - size / 2 + CORNER, 0) for v, size in ((x, across), (y, down))))
     rim = np.where(x / across + y / down < 0, colour("4"), colour("3"))
     case = np.select([inset > 3, inset > 2, inset > 1, inset > 0], [colour("K"), colour("2"), rim, colour("K")])
     earpiece = rectangle(canvas.at((8 - across / 2, 0)), (0, -12, 2, 12), "2")
