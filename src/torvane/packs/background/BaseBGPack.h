@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ai/stateMachine/State.h"
+#include "engine/ai/stateMachine/StateMachine.h"
+#include "engine/boxset/bricks/pivot/PivotBrick.h"
+#include "engine/boxset/bricks/rect/TextureBrick.h"
+#include "engine/boxset/packs/BasePack.h"
+#include "engine/collision/QuadTreeColliderBrick.h"
+
+namespace torvane {
+
+/// An arena: a far picture, and a near one whose boxes are the floor and the platforms. Skills can shake it, or turn it
+/// for a while into the gear, a place with platforms of its own where time runs slow and colours are inverted.
+class BaseBGPack : public engine::BasePack {
+public:
+    engine::PivotBrick pivot{*this};
+    engine::TextureBrick textureBG{*this, &pivot};
+    engine::TextureBrick textureFG{*this, &pivot};
+    /// Of no team, so everyone lands on it.
+    engine::QuadTreeColliderBrick collidersFG{*this, &pivot, {0, 0, 50, 50}};
+    bool isShaking = false;
+
+    explicit BaseBGPack(std::string_view name, double lifeTime = FOREVER);
+
+    void init() override;
+    void update() override;
+
+    /// Each starts over if it is already under way.
+    void shake();
+    void transitToGear();
+
+    /// Recolours the fighters' pictures ahead of the fight, so that the gear does not begin with a stall.
+    static void prepareGear();
+
+protected:
+    virtual void initMap() {}
+
+    /// Loads the atlas of this name as the arena's, and shows its pictures "NAME_BG" and "NAME_FG".
+    void loadMap(std::string_view name);
+
+private:
+    void loadScenery(engine::State& state, std::string_view name, std::string_view atlas);
+    void initGear();
+    void initShake();
+
+    engine::State sBasic{1};
+    engine::State sGear{150};
+    /// Runs beside the machine.
+    engine::State sShake{500};
+    engine::StateMachine sMachine{sBasic};
+};
+
+} // namespace torvane

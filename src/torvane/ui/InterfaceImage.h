@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/display/Image.h"
+#include "torvane/Torvane.h"
+
+namespace torvane {
+
+/// A new image of one picture of the interface atlas.
+inline std::shared_ptr<platform::Image> interfaceImage(std::string_view picture) {
+    return std::make_shared<platform::Image>(Torvane::UI_TEXTURES->getTexture(picture));
+}
+
+} // namespace torvane
