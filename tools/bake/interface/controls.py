@@ -4,10 +4,9 @@ import numpy as np
 
 from ..paint import ball, ellipse, paint_layers
 from ..palette import grid
-from ..picture import INTERFACE_PIXEL
 from ..raster import over
 from .drawing import blit_centred, centred_canvas, inked
-from .sources import picture, reading
+from .sources import CONTROL_PIXEL, picture, reading
 
 TOUCH_AREA = 8  # the game stretches it over its cell
 
@@ -33,13 +32,12 @@ def _control(name, control):
             pixels = button.copy()
             if "symbol" in control:
                 blit_centred(pixels, inked(grid(control["symbol"]))[:, ::step], radius, radius)
-            yield picture(name, pixels, pixel=control.get("pixel", INTERFACE_PIXEL))
+            yield picture(name, pixels, pixel=CONTROL_PIXEL)
 
 
-def _round_button(canvas, radius, rim, face):
+def _round_button(canvas, radius, rim, face, rim_width=1.2):
     return over(
-        ellipse(canvas, radius, "K"),
+        ellipse(canvas, radius, "shade.1"),
         ball(canvas, radius - 1, rim),
-        ellipse(canvas, radius * 0.92 - 1.4, "K"),
-        ellipse(canvas, radius * 0.92 - 2.4, face),
+        ellipse(canvas, radius - 1 - rim_width, face),
     )

@@ -11,7 +11,7 @@ from ..paint.shapes import distance
 from ..palette import CLEAR, colour, grid, ramp
 from ..raster import blit, over
 from .drawing import blit_centred, centred_canvas, inked, text
-from .sources import picture, reading
+from .sources import CONTROL_PIXEL, picture, reading
 
 PLAYABLE = ("Sin", "Lord", "Grave", "Faith", "Core", "Eternal")
 HEROES = (*PLAYABLE, "Nova", "Crystal")
@@ -27,7 +27,7 @@ def hero_pictures():
     pictures = [picture(f"UISkills_{hero}", _chart(hero), CHART_FRAME) for hero in PLAYABLE]
     for hero in HEROES:
         pictures.append(picture(f"UICharIcons_{hero}", portrait(hero)))
-        pictures += [picture(f"UIIcons_{hero}Combo{n}", icon) for n, icon in enumerate(skill_icons(hero), 1)]
+        pictures += skill_buttons(hero)
     with reading("frames") as source:
         return pictures + [picture(f"UICharIcons_{name}", _sign(**sign)) for name, sign in source["sign"].items()]
 
@@ -44,24 +44,28 @@ def portrait(hero):
         return _framed(over(_backdrop(source["backdrop"]), stamp(CANVAS, figure, face)), "portrait")
 
 
-def skill_icons(hero):
-    return [_framed(pixels, "skill") for pixels in _skills(hero).values()]
+def skill_buttons(hero):
+    """Small and on a see-through backing, since they lie across the fight."""
+    backing = CANVAS.blank() + colour("shade.2")
+    return [
+        picture(f"UIIcons_{hero}Combo{number}", _framed(over(backing, symbol), "skill"), pixel=CONTROL_PIXEL)
+        for number, (_, symbol) in enumerate(_skills(hero).values(), 1)
+    ]
 
 
 @cache
 def _skills(hero):
+    """Each skill's backdrop and symbol, by its name."""
     with reading(f"heroes/{hero}") as source:
         return {
-            skill["name"]: over(
-                _backdrop(skill.get("backdrop", source["backdrop"])), paint_layers(CANVAS, skill["layers"])
-            )
+            skill["name"]: (_backdrop(skill.get("backdrop", source["backdrop"])), paint_layers(CANVAS, skill["layers"]))
             for skill in source["skill"]
         }
 
 
 def _chart(hero):
     skills = _skills(hero)
-    icons = np.hstack([_framed(pixels, "chart-skill") for pixels in skills.values()])
+    icons = np.hstack([_framed(over(*layers), "chart-skill") for layers in skills.values()])
     chart = _framed(np.full(CHART_SIZE[::-1], colour("night.2")), "chart")
     blit(chart, text(hero.upper(), "h"), CHART_TEXT_LEFT, 2)
     blit(chart, text(", ".join(skills), "5"), CHART_TEXT_LEFT, 11)
@@ -83,7 +87,8 @@ def _backdrop(names):
 def _framed(pixels, kind):
     with reading("frames") as source:
         frame = source[kind]
-        (width, height), corner = frame["size"], grid(frame["corner"], {"_": "white.0"})
+        width, height = frame["size"]
+        corner = grid(frame["corner"], frame.get("legend", {}) | {"_": "white.0"})
         shade = {colour(lit): colour(shaded) for lit, shaded in frame.get("shade", {}).items()}
     quarter = np.pad(corner, ((0, height // 2 - len(corner)), (0, width // 2 - len(corner))), "edge")
     border = np.pad(quarter, ((0, height // 2), (0, width // 2)), "symmetric")

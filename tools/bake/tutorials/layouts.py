@@ -6,7 +6,7 @@ from functools import cache
 import numpy as np
 
 from ..interface.controls import controls
-from ..interface.heroes import skill_icons
+from ..interface.heroes import skill_buttons
 from ..picture import INTERFACE_PIXEL, enlarge
 
 WIDTH, HEIGHT = 526, 290  # of the stage that a page shows
@@ -28,7 +28,7 @@ class Control:
 
 def on_stage(name, scale=1):
     """A control's picture from the UI atlas, at one pixel to the stage unit."""
-    return enlarge(_atlas()[name], UNITS_PER_PIXEL * scale)[1::INTERFACE_PIXEL, 1::INTERFACE_PIXEL]
+    return _in_units(_atlas()[name], scale)
 
 
 def instinctive(hero, _stick):
@@ -65,7 +65,7 @@ LAYOUTS = {"instinctive": instinctive, "traditional": traditional}
 
 def _skills(hero, names):
     """The skill buttons, which end at the right of the top row. A zone's name ends in the number of its skill."""
-    icons = [enlarge(icon, UNITS_PER_PIXEL) for icon in skill_icons(hero)]
+    icons = [_in_units(button.pixels) for button in skill_buttons(hero)]
     first = 6 - len(names)
     placed, zones = [], {"skills": _cells(6, first, 0, len(names))}
     for column, name in enumerate(names, first):
@@ -73,6 +73,10 @@ def _skills(hero, names):
         left, top, right, bottom = zones[name] = _cells(6, column, 0)
         placed.append(Control(icon, (left + right - len(icon)) / 2, (top + bottom - len(icon)) / 2, (name, "skills")))
     return placed, zones
+
+
+def _in_units(pixels, scale=1):
+    return enlarge(pixels, UNITS_PER_PIXEL * scale)[1::INTERFACE_PIXEL, 1::INTERFACE_PIXEL]
 
 
 def _cells(columns, column, row, span=1):

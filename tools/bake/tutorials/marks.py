@@ -14,7 +14,7 @@ from ..source import ART, blame, read_toml
 from .layouts import UNITS_PER_PIXEL
 
 SOURCE = ART / "tutorials" / "marks.toml"
-FINGER = (10, -1)  # from the middle of the button, which it should not hide
+FINGER = (7, 0)  # from the middle of the button, which it should not hide
 TILT = 18  # degrees
 
 
@@ -24,13 +24,13 @@ def touch(canvas, at):
 
 def tap(canvas, at):
     view = canvas.at(_halved(at))
-    ticks = [limb(view.at(angle=angle), [17.5, 0, 21, 0], 1.1, "6") for angle in (-45, -20, 160, 180, 200, 225)]
+    ticks = [limb(view.at(angle=angle), [13.5, 0, 17, 0], 1.1, "6") for angle in (-45, -20, 160, 180, 200, 225)]
     return over(_edged(over(*ticks)), _grid(view.at(FINGER), "hand"))
 
 
 def hold(canvas, at):
     view = canvas.at(_halved(at))
-    ripples = [ring(view, radius, 1.8, "6", arc) for radius in (18, 22) for arc in ((-50, 30), (150, 230))]
+    ripples = [ring(view, radius, 1.8, "6", arc) for radius in (15, 19) for arc in ((-50, 30), (150, 230))]
     return over(_edged(over(*ripples)), _grid(view.at(FINGER), "hand"))
 
 
