@@ -5,6 +5,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TrueTypeFont.h"
 #include "platform/runtime/Assets.h"
+#include "support/AllocationCounter.h"
 
 #include <cmath>
 #include <set>
@@ -231,6 +232,19 @@ TEST(RenderingTest, WhatIsCoveredOrOffTheScreenIsNotDrawn) {
         painter.drawRoot(canvas.stage, 4, 2);
         EXPECT_EQ(painter.commands().size(), numCommands);
     }
+}
+
+TEST(RenderingTest, AFrameLikeTheLastAllocatesNothing) {
+    Canvas canvas(48, 30, 1.5);
+    canvas.show(Texture::fromBitmap(numbered(101, 77)), {-3, -3});
+    addQuad(*canvas.group, {5, 5, 10, 4})->setSkewX(0.5);
+    canvas.group->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::inversion()));
+    const Handle call = canvas.engine.scheduler().delayCall(60, [] {});
+    canvas.host.runFrames();
+
+    const support::AllocationCounter allocations;
+    canvas.host.runFrames(3);
+    EXPECT_EQ(allocations.count(), 0U);
 }
 
 TEST(RenderingTest, TrueTypeTextIsAsWideAsMeasuredAndAPixelFontHasNoGreys) {
