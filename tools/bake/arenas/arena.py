@@ -19,7 +19,7 @@ PLATFORM_THICKNESS = 12
 GEAR_PLATFORM_THICKNESS = 30  # Eternal, at five times his pace, would drop through a thinner one
 
 # Skeletons rise up to 100 px from the graveyard's middle, so its picture hangs over its frame. The ground is at y = 95.
-GRAVEYARD_SIZE = (220, 104)
+GRAVEYARD_SIZE = (220, 100)
 GRAVEYARD_FRAME = (35, 30, 150, 70)
 
 SOURCES = ART / "arenas"

@@ -20,7 +20,13 @@ def bounds(points, margin=0):
     return min(xs) - margin, min(ys) - margin, max(xs) + margin + 1, max(ys) + margin + 1
 
 
-def pairs(points):
+def slung(start, end, sag, count):
+    """Points along a rope that hangs `sag` below the straight line at its middle."""
+    along = np.linspace(0, 1, count)
+    return start + (end - start) * along + 4j * sag * along * (1 - along)
+
+
+def _pairs(points):
     return [(round(point.real), round(point.imag)) for point in points]
 
 
@@ -51,13 +57,13 @@ class Canvas:
         return self.random.getrandbits(32)
 
     def dot(self, at, colour):
-        self._draw.point(pairs([at]), colour)
+        self._draw.point(_pairs([at]), colour)
 
     def line(self, points, colour, width=1):
-        self._draw.line(pairs(points), colour, width)
+        self._draw.line(_pairs(points), colour, width)
 
     def polygon(self, points, colour):
-        self._draw.polygon(pairs(points), colour)
+        self._draw.polygon(_pairs(points), colour)
 
     def rectangle(self, left, top, width, height, colour):
         left, top, width, height = round(left), round(top), round(width), round(height)
@@ -66,7 +72,7 @@ class Canvas:
 
     def ellipse(self, at, radius_x, radius_y, colour):
         corner = complex(radius_x, radius_y)
-        self._draw.ellipse(pairs([at - corner, at + corner]), colour)
+        self._draw.ellipse(_pairs([at - corner, at + corner]), colour)
 
     def stamp(self, pixels, left, top):
         mask = Image.fromarray((pixels > 0).astype(np.uint8) * 255)

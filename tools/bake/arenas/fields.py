@@ -27,10 +27,11 @@ def noise(x, y, seed, octaves=1):
 
 def _interpolated(lattice, x, y):
     column, row = np.floor(x).astype(int), np.floor(y).astype(int)
-    across, down = (t * t * (3 - 2 * t) for t in (x - column, y - row))
+    sideways, down = (t * t * (3 - 2 * t) for t in (x - column, y - row))
+    left, right = column % _LATTICE, (column + 1) % _LATTICE
     upper, lower = (
-        lattice[r % _LATTICE, column % _LATTICE] * (1 - across) + lattice[r % _LATTICE, (column + 1) % _LATTICE] * across
-        for r in (row, row + 1)
+        lattice[line, left] * (1 - sideways) + lattice[line, right] * sideways
+        for line in (row % _LATTICE, (row + 1) % _LATTICE)
     )
     return upper * (1 - down) + lower * down
 

@@ -22,6 +22,7 @@ def paint_steps(canvas, steps, grids, ledges):
             for settings in _repeats(step, ledges):
                 # Seeded by its own settings, a step keeps its look when the steps around it are edited.
                 canvas.random.seed(zlib.crc32(repr(sorted(settings.items())).encode()))
+                settings.pop("take", None)
                 painter = PAINTERS[settings.pop("paint")]
                 if "ledge" in settings and "at" in settings:
                     settings["at"] = _on_ledge(settings.pop("ledge"), *settings["at"])

@@ -8,7 +8,7 @@ PHONE = (640, 360)
 PREVIEW_SIZE = (540, 270)  # what the set-up screen has room for on a phone
 
 
-def view_corner(camera, size):
+def _view_corner(camera, size):
     """The arena point in the top left corner of a view, with the camera held inside the arena."""
     return tuple(
         min(max(centre - extent // 2, 0), limit - extent)
@@ -19,7 +19,7 @@ def view_corner(camera, size):
 def view(name, camera=(WIDTH // 2, HEIGHT), size=PHONE):
     """The opaque picture that a stage of `size` shows with the camera at an arena point (by default, on the floor)."""
     arena = load_arena(name)
-    left, top = view_corner(camera, size)
+    left, top = _view_corner(camera, size)
     far_left, far_top = round(left * BACKGROUND_SCROLL[0]), round(top * BACKGROUND_SCROLL[1])
     width, height = size
     return over(

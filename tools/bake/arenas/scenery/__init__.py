@@ -1,9 +1,9 @@
 """The painters that a layout can name. Each takes the canvas and the step's settings; colours run dark to light."""
 
-from . import air, clockwork, heavens, neon, outpost, plants, props, rocks, ruins
+from . import air, clockwork, fittings, heavens, neon, obsidian, outpost, plants, prisms, props, rocks, ruins
 
 PAINTERS = {
     painter.__name__: painter
-    for module in (air, clockwork, heavens, neon, outpost, plants, props, rocks, ruins)
+    for module in (air, clockwork, fittings, heavens, neon, obsidian, outpost, plants, prisms, props, rocks, ruins)
     for painter in module.PAINTERS
 }

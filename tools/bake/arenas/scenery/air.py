@@ -4,6 +4,7 @@ import numpy as np
 
 from ...palette import DARKEST
 from ...raster import shifted, tidied
+from ..canvas import bounds
 from ..fields import dithered, noise, shade
 
 
@@ -34,7 +35,7 @@ def glow(canvas, at, size, steps=1):
 
 
 def shadow(canvas, top, bottom, steps):
-    """Darkens what is painted so far, from nothing at `top` to `steps` at `bottom`, which may be the higher."""
+    """Darkens what is painted so far, from nothing at `top` to `steps` at `bottom`."""
     x, y = canvas.window()
     canvas.relight(x, y, -dithered(((y - top) / (bottom - top)).clip(0, 1) * steps, x, y, 0.4))
 
@@ -44,7 +45,8 @@ def rays(canvas, beams, slant, top, bottom):
     x, y = canvas.window((0, top, canvas.width, bottom))
     along = (y - top) / (bottom - top)
     strength = sum((1.5 - abs(x - (y - top) * slant - start) / width).clip(0, 1) for start, width in beams)
-    canvas.relight(x, y, dithered(strength * np.minimum(along * 6, (1 - along) * 3).clip(0, 1), x, y, 0.4).clip(0, 1))
+    strength *= np.minimum(along * 8, (1 - along) * 3).clip(0, 1)
+    canvas.relight(x, y, dithered(strength, x, y, 0.45).clip(0, 1))
 
 
 def streaks(canvas, box, colours, cover=0.5, size=(130, 9)):
@@ -68,17 +70,31 @@ def cloud(canvas, at, size, colours):
             place = x + 1j * y - centre
             billow = np.hypot(place.real / 1.5, place.imag) < radius
             unlit = np.hypot(place.real / 1.5 - radius * 0.25, place.imag - radius * 0.4) < radius * 1.05
-            canvas.fill(x, y, billow, shade(colours, ~unlit))
+            canvas.fill(x, y, billow, shade(colours, ~unlit + (tier > 0.5) * (len(colours) > 2)))
+
+
+def sun(canvas, at, radius, colours):
+    """A disc of the last colour inside haloes of the others."""
+    x, y = canvas.window(bounds([at], radius * 3))
+    for halo, colour in reversed(list(enumerate(reversed(colours)))):
+        canvas.fill(x, y, abs(x + 1j * y - at) < radius * (1 + halo * 0.22) + 0.4, colour)
 
 
 def waterfall(canvas, at, width, bottom, colours):
+    """Water that falls from `at` and ends in spray."""
     x, y = canvas.window((at.real - width * 2, at.imag, at.real + width * 2, bottom))
     fallen = (y - at.imag) / (bottom - at.imag)
     side = (x - at.real) / (width / 2 * (1 + 0.5 * np.sqrt(fallen)))
     strands = noise(x / 1.7, y / 26, canvas.seed(), 2)
     level = (0.55 + strands * 0.9 - side * 0.2 + (y - at.imag < 3) * 0.4) * len(colours)
     canvas.fill(x, y, abs(side) < 1 + strands * fallen * 0.6, shade(colours, level))
-    cloud(canvas, complex(at.real, bottom + 2), (width * 2, width + 4), colours[-2:])
+    for tier, colour in enumerate(colours[1:]):
+        for _ in range(26):
+            offset = canvas.between(-1, 1)
+            rise = canvas.between(0, 1) * (1 - abs(offset)) * (24 - tier * 6)
+            radius = canvas.between(1, 7 - tier * 2)
+            puff = complex(at.real + offset * width * (1.7 - tier * 0.3), bottom - rise)
+            canvas.ellipse(puff, radius, radius, colour)
 
 
-PAINTERS = (sky, fog, glow, shadow, rays, streaks, cloud, waterfall)
+PAINTERS = (sky, fog, glow, shadow, rays, streaks, cloud, sun, waterfall)

@@ -4,9 +4,10 @@ import math
 
 import numpy as np
 
+from ...palette import LIGHTER
 from ...raster import grown, shifted
 from ..canvas import bounds, heading
-from ..fields import dithered, noise, shade
+from ..fields import bevel, dithered, inside, noise, shade
 from .props import solid, stroke
 
 
@@ -67,20 +68,21 @@ def gate(canvas, at, radius, thickness, sides, angle, pieces, colours, light, dr
             ends = [start + (end - start) * t for t in (first + gap * (first > 0), last - gap * (last < 1))]
             middle = sum(ends) / 2 * (radius - thickness / 2)
             centre = at + middle + middle / abs(middle) * canvas.between(0.2, 1) * drift * loose
-            turn = canvas.between(-1, 1) * drift * loose
+            turn = canvas.between(-0.7, 0.7) * drift * loose
+            outer = np.array(ends) * radius - middle
+            _gate_piece(canvas, centre, turn, outer, np.array(ends) * -thickness, colours, light)
 
-            def edge(inset, ends=ends, middle=middle):
-                return [point * (radius - thickness * inset) - middle for point in ends]
 
-            outline = edge(0) + edge(1)[::-1]
-            solid(canvas, outline, colours[:1], centre + 3 + 3j, turn)
-            solid(canvas, outline, colours, centre, turn, wear=0.3)
-            stroke(canvas, edge(0.66), light, centre, turn)
-            near, far = edge(0.27)
-            for mark in np.arange(6, abs(far - near) - 8, 7) / abs(far - near):
-                start_of_mark = near + (far - near) * mark
-                dash = (far - near) / abs(far - near) * canvas.random.choice((1, 3, 2j))
-                stroke(canvas, [start_of_mark, start_of_mark + dash], light[:1], centre, turn)
+def _gate_piece(canvas, centre, turn, outer, inwards, colours, light):
+    """`outer` holds the two ends of its outer edge, and `inwards` leads from each to the inner edge."""
+    outline = [*outer, *(outer + inwards)[::-1]]
+    solid(canvas, outline, colours[:1], centre + 3 + 3j, turn)
+    solid(canvas, outline, colours, centre, turn)
+    stroke(canvas, outer + inwards * 0.66, light, centre, turn)
+    near, far = outer + inwards * 0.27
+    along = (far - near) / abs(far - near)
+    for mark in near + along * np.arange(6, abs(far - near) - 8, 7):
+        stroke(canvas, [mark, mark + along * canvas.random.choice((1, 3, 2j))], light[:1], centre, turn)
 
 
 def rift(canvas, at, to, width, colours):
@@ -96,38 +98,6 @@ def rift(canvas, at, to, width, colours):
     for tier, colour in enumerate(colours):
         spread = [sideways * gape * (1 - tier / len(colours)) ** 1.5 for gape in gapes]
         canvas.polygon([*np.add(spine, spread), *np.subtract(spine, spread)[::-1]], colour)
-
-
-def prism(canvas, at, size, profile, colours, sides=4, turn=(25, 20, 0), edges=None):
-    """A convex solid in the round. `profile` is [y, radius] from top to bottom; `turn` is spin, tip and roll."""
-    spin, tip, roll = turn
-
-    def corner(y, radius, side):
-        flat = heading(spin + side * 360 / sides) * radius
-        tipped = complex(flat.imag, y) * heading(tip)
-        screen = complex(flat.real, tipped.imag) * heading(roll)
-        return np.array([screen.real, screen.imag, tipped.real]) * size
-
-    rings = [[corner(y, radius, side) for side in range(sides)] for y, radius in profile]
-    centre = np.mean(rings, axis=(0, 1))
-    walls = [[a[i - 1], a[i], b[i], b[i - 1]] for a, b in zip(rings, rings[1:]) for i in range(sides)]
-    outlines = []
-    for face in (rings[0], rings[-1], *walls):
-        normal = sum(np.cross(a, b) for a, b in zip(face, [*face[1:], face[0]]))
-        normal *= np.sign(normal @ (np.mean(face, axis=0) - centre))
-        if normal[2] > 1e-6:
-            light = normal @ (-0.6, -0.65, 0.45) / np.linalg.norm(normal)
-            outlines.append(([at + complex(x, y) for x, y, _ in face], light))
-            canvas.polygon(outlines[-1][0], int(shade(colours, (light + 0.45) / 1.4 * len(colours))))
-    for outline, light in sorted(outlines, key=lambda entry: entry[1]) if edges else ():
-        canvas.line([*outline, outline[0]], edges[-1 if light > 0.45 else 0])
-
-
-def debris(canvas, box, count, sizes, profile, colours, sides=4, edges=None):
-    """Prisms tumbling anywhere in a box."""
-    for _ in range(count):
-        turn = [canvas.between(0, 360) for _ in range(3)]
-        prism(canvas, canvas.point_in(box), canvas.between(*sizes), profile, colours, sides, turn, edges)
 
 
 def skyline(canvas, base, heights, widths, colours, lights):
@@ -153,65 +123,37 @@ def skyline(canvas, base, heights, widths, colours, lights):
         x += width + canvas.random.randint(-3, 5)
 
 
-def grid_plain(canvas, at, colours, lines):
-    """A ruled plain that runs to the horizon point `at`."""
+def grid_plain(canvas, at, colours, lines, sheen):
+    """A ruled mirror that runs to the horizon point `at`, where it reflects the black sun in `sheen`."""
     x, y = canvas.window((0, at.imag, canvas.width, canvas.height))
     below = y - at.imag
-    canvas.fill(x, y, True, shade(colours, dithered((len(colours) - 1) * np.exp(-below / 22), x, y, 0.4)))
-    row, lane = np.floor(210 / (below + 9)), np.floor((x - at.real) / (below + 9) * 0.8)
-    ruled = (np.floor(row / 2) != shifted(np.floor(row / 2) + 1, 0, 1) - 1) | (lane != np.roll(lane, 1, axis=1))
-    canvas.fill(x, y, ruled | (lane != np.roll(lane, 1, axis=0)) & (below > 6), shade(lines, 2 - below / 14))
+    canvas.fill(x, y, True, shade(colours, dithered((len(colours) - 1) * np.exp(-below / 42), x, y, 0.4)))
+    for lane in range(-14, 15):
+        canvas.line([at + complex(lane * 44, 0), at + complex(lane * 420, 130)], lines[0])
+    for row in range(1, 9):
+        canvas.rectangle(0, at.imag + row**2 * 1.5 + row, canvas.width, 1, lines[0])
+    ripples = noise(x / 26, y / 1.2, canvas.seed(), 2)
+    glare = (1 - np.hypot((x - at.real) / 230, below / 20) + ripples * 0.5 - 0.25) * len(sheen) * 1.4
+    canvas.fill(x, y, (glare > 0) & (below < 20), shade(sheen, glare))
 
 
-def neon_deck(canvas, ledge, colours, light):
-    """Dark plates under a shining edge."""
-    left, top, width = ledge.left, ledge.top, ledge.width
-    canvas.rectangle(left - 1, top - 1, width + 2, 14, colours[0])
-    count = max(2, round(width / 32))
-    for x, next_x in zip(*(np.linspace(left, left + width + 1, count + 1).round()[i:] for i in (0, 1))):
-        canvas.rectangle(x, top + 5, next_x - x - 1, 7, colours[2])
-        canvas.rectangle(x, top + 5, next_x - x - 1, 1, colours[3])
-        canvas.rectangle(x, top + 11, next_x - x - 1, 1, colours[1])
-        for offset in (-5, 0, 5):
-            mark = complex((x + next_x) // 2 + offset, top + 7)
-            canvas.line([mark, mark - 2 + 2j], light[1 + (offset == 0)], 2)
-    for row, colour in enumerate(light[::-1][1:]):
-        canvas.rectangle(left, top + row, width, 1, colour)
-    for x in range(left + 2, left + width - 14, 23):
-        canvas.rectangle(x + canvas.between(0, 6), top, canvas.between(3, 12), 1, light[-1])
+def window_shard(canvas, at, points, colours, land, edge):
+    """A splinter of the sky through which another world is seen: its sun over two ranges of hills."""
+    corners = [at + point for point in points]
+    x, y = canvas.window(bounds(corners, 4))
+    mask, height = inside(corners, x, y), x.shape[0]
+    down = (y - at.imag) / height
+    seen = shade(colours[:-1], dithered((down * 2 + 0.8) * (len(colours) - 2), x, y, 0.4))
+    seen[abs(x + 1j * y - at - height * (0.06 - 0.06j)) < height * 0.1] = colours[-1]
+    for depth, colour in enumerate(reversed(land)):
+        seen[down > depth * 0.11 - 0.03 + abs(noise(x / 15, x * 0, canvas.seed(), 2)) * 0.3] = colour
+    glint = np.isin(x + y - round(at.real + at.imag - height * 0.26), (0, 1, 2, 3, 7))
+    canvas.fill(x, y, shifted(grown(mask), 2, 1), edge[0])
+    canvas.fill(x, y, mask, np.where(glint, LIGHTER[seen], seen))
+    canvas.fill(x, y, bevel(grown(mask)) != 0, shade(edge[1:], bevel(grown(mask)) > 0))
+    for first, second in zip(points, points[1:]):
+        chip = at + (first + second) * canvas.between(0.7, 0.9)
+        canvas.polygon([chip + point * heading(first.real * 9) * 0.13 for point in points[:3]], colours[0])
 
 
-def keel(canvas, ledge, colours, light):
-    """Inverted crystals that hang under a platform, longest in the middle."""
-    count = ledge.width // 17
-    offsets = sorted(np.linspace(-1, 1, count), key=abs, reverse=True)
-    for offset in offsets:
-        root = complex(ledge.middle + offset * (ledge.width / 2 - 13), ledge.top + 12)
-        tip = root + complex(-offset * 4, (32 - abs(offset) * 21) * canvas.between(0.8, 1.1))
-        canvas.polygon([root - 13, tip + 2j, root + 13], colours[0])
-        canvas.polygon([root - 11, tip, root + 11], colours[1])
-        canvas.polygon([root - 11, tip, root - 1], colours[2])
-        canvas.line([root - 1, tip], light[0])
-        canvas.line([(root - 1 + tip * 2) / 3, tip], light[-1])
-
-
-def dissolving_wall(canvas, ledge, colours, light, size=17):
-    """Diamond-cut blocks under the floor, ever fewer with depth; light leaks from the seams between them."""
-    x, y = canvas.window((0, ledge.top, canvas.width, canvas.height))
-    down = y - ledge.top
-    first, second = (x + down) / size / 2, (x - down) / size / 2
-    row = np.floor(first) - np.floor(second)
-    luck = np.random.RandomState(canvas.seed()).rand(64, 64)[np.floor(first).astype(int), np.floor(second).astype(int)]
-    whole = luck > (row - 2.2) * 0.26
-    u, v = first % 1, second % 1
-    seam = (u * size * 2 < 1) | (v * size * 2 < 1)
-    rim = (np.minimum(np.minimum(u, 1 - u), np.minimum(v, 1 - v)) * size * 2 < 4.5) & ~seam
-    facing = np.where(abs(u - 0.5) > abs(v - 0.5), np.where(u < 0.5, 1, -1), np.where(v > 0.5, 0.5, -0.5))
-    level = len(colours) - 2 - row * 0.55 + luck * 0.9 + rim * facing * 1.2
-    canvas.fill(x, y, True, colours[0])
-    canvas.fill(x, y, whole & ~seam, shade(colours, level.clip(1)))
-    charge = noise(x / 50, y / 50, canvas.seed()) * 7 + 1.4 - down / 45
-    canvas.fill(x, y, seam & grown(whole) & (charge > 0), shade(light, charge))
-
-
-PAINTERS = (shattered_vortex, black_sun, gate, rift, prism, debris, skyline, grid_plain, neon_deck, keel, dissolving_wall)
+PAINTERS = (shattered_vortex, black_sun, gate, rift, skyline, grid_plain, window_shard)

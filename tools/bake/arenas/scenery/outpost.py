@@ -39,7 +39,8 @@ def _thruster(canvas, at, colours, flame):
     for top, half_width, height in ((0, 9, 7), (7, 5, 3), (10, 7, 4)):
         canvas.rectangle(at.real - half_width - 1, at.imag + top, half_width * 2 + 3, height + 1, colours[0])
         x, y = canvas.window((at.real - half_width, at.imag + top, at.real + half_width + 1, at.imag + top + height))
-        canvas.fill(x, y, True, shade(colours[1:], 4.2 - abs((x - at.real) / half_width + 0.45) * 2.7 - (y == y[0, 0])))
+        level = 4.2 - abs((x - at.real) / half_width + 0.45) * 2.7 - (y == y[0, 0])
+        canvas.fill(x, y, True, shade(colours[1:], level))
 
 
 def dome(canvas, at, radius, colours, lights):

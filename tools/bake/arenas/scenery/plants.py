@@ -4,7 +4,7 @@ import math
 
 import numpy as np
 
-from ..canvas import heading
+from ..canvas import heading, slung
 from ..fields import noise, shade
 
 
@@ -100,8 +100,7 @@ def roots(canvas, at, length, colours):
 def vine(canvas, at, to, colours, sag=0, leaf=4):
     count = int((abs(to - at) + sag) / 3) + 2
     sway = 0 if sag else 1.3
-    points = [at + (to - at) * t + 4j * sag * t * (1 - t) + math.sin(t * count / 3) * sway
-              for t in np.linspace(0, 1, count)]  # fmt: skip
+    points = slung(at, to, sag, count) + np.sin(np.arange(count) / 3) * sway
     canvas.line(points, colours[0], 2 if sag > 25 else 1)
     for index, point in enumerate(points):
         if leaf and canvas.chance(0.6):
@@ -188,4 +187,17 @@ def turf(canvas, ledge, depth, colours):
             canvas.line([complex(x + blade, top - 1), tip], canvas.random.choice(colours[2:4]))
 
 
-PAINTERS = (bush, foliage, trunk, bough, roots, vine, hanging_vines, trailing_vines, frond, broadleaves, mushroom, turf)
+PAINTERS = (
+    bush,
+    foliage,
+    trunk,
+    bough,
+    roots,
+    vine,
+    hanging_vines,
+    trailing_vines,
+    frond,
+    broadleaves,
+    mushroom,
+    turf,
+)

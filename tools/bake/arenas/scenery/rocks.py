@@ -7,13 +7,16 @@ from ..canvas import bounds
 from ..fields import across, bevel, cells, depth_from_top, inside, noise, shade
 
 
-def crag(canvas, points, colours, facet=(9, 26), rough=5, strata=0):
-    """A rock of the given outline, broken into facets that face the light or not. `strata` spaces its ledges."""
+def crag(canvas, points, colours, facet=(9, 26), rough=5, strata=0, flip=False):
+    """A rock of the given outline, broken into facets that face the light or not.
+
+    `strata` spaces its ledges, and `flip` lights it from the right.
+    """
     x, y = canvas.window(bounds(points, rough + 2))
     value, _, _ = cells(x / facet[0], y / facet[1], canvas.seed())
     ledges = noise(x / 40, y / 7, canvas.seed(), 2)
     mask = tidied(inside(points, x + ledges * rough * 1.4, y + noise(x / 8, y / 50, canvas.seed()) * rough))
-    light = 0.92 - across(mask) * 1.05 + (value - 0.5) * 0.5 + ledges * 0.12
+    light = 0.92 - abs(flip - across(mask)) * 1.05 + (value - 0.5) * 0.5 + ledges * 0.12
     level = np.floor(light.clip(0, 0.99) * (len(colours) - 1))
     if strata:
         bed = (y + noise(x / 45, y / 30, canvas.seed()) * 9 + value * 3) % strata

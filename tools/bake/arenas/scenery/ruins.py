@@ -4,7 +4,7 @@ import numpy as np
 
 from ...picture import enlarge
 from ...raster import shifted
-from ..canvas import heading
+from ..canvas import heading, slung
 from ..fields import cells, noise, shade
 from .plants import bush, vine
 
@@ -126,9 +126,8 @@ def temple(canvas, at, tiers, colours, half_width=34, spread=14, tier_height=19)
 
 
 def rope_bridge(canvas, at, to, sag, colours):
-    steps = np.linspace(0, 1, int(abs(to - at) / 4))
-    deck = [at + (to - at) * t + 4j * sag * t * (1 - t) for t in steps]
-    canvas.line([point - 10j for point in deck], colours[0])
+    deck = slung(at, to, sag, int(abs(to - at) / 4))
+    canvas.line(deck - 10j, colours[0])
     canvas.line(deck, colours[0])
     for index, point in enumerate(deck):
         if canvas.chance(0.88):
