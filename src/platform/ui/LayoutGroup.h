@@ -18,6 +18,8 @@ struct Layout {
 /// Sets its children in a row or in a column.
 class LayoutGroup : public Control {
 public:
+    static constexpr std::string_view TOOLBAR_STYLE = "toolbar";
+
     explicit LayoutGroup(const Layout& layout = {});
 
     const Layout& layout() const { return _layout; }

@@ -1,0 +1,20 @@
+#include "platform/ui/NumericStepper.h"
+
+#include <sstream>
+
+namespace platform {
+
+NumericStepper::NumericStepper() {
+    _field->setStyleName(FIELD_STYLE);
+    _decrement->onTriggered([this] { setValue(value() - step()); });
+    _increment->onTriggered([this] { setValue(value() + step()); });
+}
+
+void NumericStepper::draw() {
+    _field->setText((std::ostringstream() << value()).str());
+    for (Control* part : std::initializer_list<Control*>{_decrement.get(), _field.get(), _increment.get()})
+        part->setEnabled(isEnabled());
+    _row->fitInto(innerArea());
+}
+
+} // namespace platform
