@@ -8,10 +8,15 @@ NumericStepper::NumericStepper() {
     _field->setStyleName(FIELD_STYLE);
     _decrement->onTriggered([this] { setValue(value() - step()); });
     _increment->onTriggered([this] { setValue(value() + step()); });
+    addEventListener(Event::CHANGE, [this] { showValue(); }).detach();
+    showValue();
+}
+
+void NumericStepper::showValue() {
+    _field->setText((std::ostringstream() << value()).str());
 }
 
 void NumericStepper::draw() {
-    _field->setText((std::ostringstream() << value()).str());
     for (Control* part : std::initializer_list<Control*>{_decrement.get(), _field.get(), _increment.get()})
         part->setEnabled(isEnabled());
     _row->fitInto(innerArea());

@@ -18,6 +18,7 @@ public:
     Button& incrementButton() const { return *_increment; }
 
 private:
+    void showValue();
     Size measure() const override { return _row->preferredSize(); }
     void draw() override;
 

@@ -38,6 +38,11 @@ double TextInput::widthUpTo(std::size_t index) const {
     return font()->width(std::u32string_view(_text).substr(_firstShown, index - _firstShown));
 }
 
+// A field that is typed into keeps its width; one that only shows a text makes room for it.
+Size TextInput::measure() const {
+    return {_isEditable || !font() ? 0 : font()->width(_text), _label->preferredSize().height};
+}
+
 void TextInput::draw() {
     const Rectangle room = innerArea();
     std::u32string_view shown = _text;

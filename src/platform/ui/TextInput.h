@@ -29,7 +29,7 @@ public:
 
 private:
     const Skin& background() const override { return _skins.pick(isEnabled(), false, false); }
-    Size measure() const override { return {0, _label->preferredSize().height}; }
+    Size measure() const override;
     void draw() override;
     void fingerLifted(Point point) override;
     void onRemovedFromStage() override;
