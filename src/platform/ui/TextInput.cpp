@@ -44,6 +44,8 @@ Size TextInput::measure() const {
 }
 
 void TextInput::draw() {
+    if (!isEnabled())
+        blur();
     const Rectangle room = innerArea();
     std::u32string_view shown = _text;
     if (hasFocus() && font()) {

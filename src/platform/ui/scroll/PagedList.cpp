@@ -25,7 +25,7 @@ void PagedList::prepareContent(Size window) {
 }
 
 int PagedList::pageIndex() const {
-    return static_cast<int>(std::lround(pagesScrolled()));
+    return static_cast<int>(std::lround(inPages(scrollPosition())));
 }
 
 void PagedList::scrollToPage(int index, double seconds) {
@@ -33,15 +33,15 @@ void PagedList::scrollToPage(int index, double seconds) {
 }
 
 void PagedList::release(double velocity) {
-    const double page = velocity > FLICK    ? std::ceil(pagesScrolled())
-                        : velocity < -FLICK ? std::floor(pagesScrolled())
+    const double page = velocity > FLICK    ? std::ceil(inPages(scrollPosition()))
+                        : velocity < -FLICK ? std::floor(inPages(scrollPosition()))
                                             : pageIndex();
     scrollToPage(static_cast<int>(page), SNAP_SECONDS);
 }
 
 void PagedList::turnWheel(double notches) {
     if (notches != 0)
-        scrollToPage(pageIndex() + (notches > 0 ? 1 : -1), SNAP_SECONDS);
+        scrollToPage(static_cast<int>(std::lround(inPages(destination()))) + (notches > 0 ? 1 : -1), SNAP_SECONDS);
 }
 
 void PagedList::onRemovedFromStage() {

@@ -21,7 +21,7 @@ private:
     void turnWheel(double notches) override;
     void onRemovedFromStage() override;
 
-    double pagesScrolled() const { return windowLength() > 0 ? scrollPosition() / windowLength() : 0; }
+    double inPages(double length) const { return windowLength() > 0 ? length / windowLength() : 0; }
 };
 
 } // namespace platform

@@ -79,6 +79,7 @@ void Scroller::scrollTo(double position, double seconds) {
     const auto glide = std::make_shared<Tween>(seconds, easeOut);
     glide->animate([this] { return _position; }, [this](double reached) { moveTo(reached); }, target);
     glide->onComplete([this] { invalidate(); });
+    _glideEnd = target;
     _glide = DisplayEngine::current().scheduler().play(glide);
 }
 
@@ -102,7 +103,7 @@ bool Scroller::fingerDown(Point point, const DisplayObject& touched) {
     if (isOnThumb)
         _drag.ratio = _maxPosition / std::max(1.0, windowLength() - thumbLength());
     // A finger that catches gliding content means to stop it, not to press what it happens to land on.
-    if (isOnThumb || _glide.isActive())
+    if (isOnThumb || std::abs(destination() - _position) > TAP_SLOP)
         beginScrolling();
     return true;
 }

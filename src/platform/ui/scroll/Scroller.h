@@ -41,6 +41,8 @@ protected:
     virtual void turnWheel(double notches);
     /// A finger came and went without scrolling.
     virtual void tapped(Point) {}
+    /// Where the content will come to rest.
+    double destination() const { return _glide.isActive() ? _glideEnd : _position; }
     double windowLength() const { return oriented(_direction, innerArea()).width; }
 
     void onRemovedFromStage() override;
@@ -77,6 +79,7 @@ private:
     double _maxPosition = 0;
     Drag _drag;
     Handle _glide;
+    double _glideEnd = 0;
 };
 
 } // namespace platform
