@@ -8,11 +8,10 @@
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/packs/background/JunglePack.h"
 #include "torvane/screens/GameScreen.h"
+#include "torvane/screens/data/HeroEntry.h"
 #include "torvane/setting/Setting.h"
 
 namespace torvane {
-
-using CreateHero = BaseCharacterPack& (NormalGameLevel::*)(const HeroSlot&);
 
 /// A real match with the real atlases, on a windowless phone with a stage of 640 by 360, stepped by hand. Add heroes,
 /// then start it.

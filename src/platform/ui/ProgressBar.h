@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/RangeControl.h"
+#include "platform/ui/skin/StateSkins.h"
 
 namespace platform {
 

@@ -45,6 +45,9 @@ public:
     /// The steps that all matches have run. Each fighter scans on another of them.
     static inline std::uint32_t UPDATED_COUNT = 0;
 
+    /// Makes the fighters to come take their turns to scan as the first of a run do, so that a seed repeats a run.
+    static void restartScanTurns() { UPDATED_COUNT = LATEST_ID = 0; }
+
     /// A frame range is named by a form, for idling and running a footing, and the action.
     static constexpr std::string_view NORMAL = "Normal_";
     static constexpr std::string_view TRANSFORM = "Transform_";

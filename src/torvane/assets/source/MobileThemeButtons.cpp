@@ -90,6 +90,7 @@ void MobileTheme::registerButtons() {
                    .selectedDisabled = skin("tab-selected-disabled")},
                   TOUCH);
         tab.editStyle().direction = Direction::Vertical;
+        tab.setPadding(padding(8, 8));
         tab.setLabelOffset({0, -3 * scale});
         // Tabs touch one another, so a wider touch area would only take from a neighbour.
         tab.setMinTouchSize(0);
