@@ -38,7 +38,7 @@ class FontTest(unittest.TestCase):
 
     def test_the_bitmap_font_draws_the_glyph_grid(self):
         with Image.open(self.fonts / "pixel.png") as image:
-            page = (np.array(image) == 255).all(axis=2)
+            page = (np.array(image.convert("RGBA")) == 255).all(axis=2)
         described = {int(char.get("id")): char for char in ElementTree.parse(self.fonts / "pixel.fnt").iter("char")}
         for character in LATIN_1 + STAND_IN:
             with self.subTest(character):

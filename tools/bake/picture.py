@@ -45,5 +45,8 @@ def enlarge(pixels, factor):
 
 
 def save_png(pixels, path):
+    """Keeps the indices, with the palette beside them: the game decodes that several times faster than true colour."""
     path.parent.mkdir(parents=True, exist_ok=True)
-    Image.fromarray(RGBA[pixels]).save(path)
+    image = Image.fromarray(pixels.astype(np.uint8))
+    image.putpalette(RGBA[:, :3].tobytes())
+    image.save(path, transparency=RGBA[:, 3].tobytes())
