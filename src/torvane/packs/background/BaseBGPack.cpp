@@ -60,11 +60,8 @@ void BaseBGPack::initGear() {
 }
 
 void BaseBGPack::prepareGear() {
-    const auto& atlases = GameTextureAtlas::CURRENT_RECT_MANAGER();
-    const auto inversion = ColorMatrixFilter::inversion();
-    inversion.prepare(atlases.getTextureAtlas(CHARACTER_ATLAS).texture());
-    // The one picture that stands among the fighters but comes from the arena's atlas.
-    inversion.prepare(atlases.getTextureAtlas(BACKGROUND_ATLAS).getTexture("GraveD2Attack_Graveyard3"));
+    const auto& fighters = GameTextureAtlas::CURRENT_RECT_MANAGER().getTextureAtlas(CHARACTER_ATLAS);
+    ColorMatrixFilter::inversion().prepare(fighters.texture());
 }
 
 void BaseBGPack::initShake() {
