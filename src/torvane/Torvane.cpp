@@ -30,8 +30,10 @@ std::shared_ptr<platform::DisplayObject> makeModalOverlay() {
     return overlay;
 }
 
+/// One tile spans the stage, so that the wall's torches and banners flank the screens on every device.
 void tileBackground(platform::Stage& stage) {
-    const auto tiles = std::make_shared<platform::TiledImage>(Torvane::UI_TEXTURES->getTexture("BGTile_Texture"));
+    const platform::Texture& wall = Torvane::UI_TEXTURES->getTexture("BGTile_Texture");
+    const auto tiles = std::make_shared<platform::TiledImage>(wall, stage.stageWidth() / wall.width());
     tiles->setSize(stage.stageWidth(), stage.stageHeight());
     stage.addChildAt(tiles, 0);
 }

@@ -146,6 +146,21 @@ TEST_F(Matches, LoadingTakesItsTimeAndLeavesTheArenaReadyForTheCountDown) {
     EXPECT_EQ(currentLevel().frameNo(), 1U);
 }
 
+TEST_F(Matches, OnlyTheInstinctiveLayoutGetsItsTwoTips) {
+    for (const auto& [layout, count] : {std::pair{"Instinctive", 8U}, {"Traditional", 6U}}) {
+        game.chooseLayout(layout);
+        game.openSetUp("Practice");
+        std::set<std::string> tips;
+        for (int match = 0; match < 50; ++match) {
+            game.tapText("Fight!");
+            tips.insert(visibleTexts().at(0));
+            game.host.runFor(8);
+            game.leaveMatch();
+        }
+        EXPECT_EQ(tips.size(), count) << layout;
+    }
+}
+
 TEST_F(Matches, AWinIsScoredAndTheNextMatchStartsClean) {
     start({"One on One", {"Lord", "Faith"}, "Mystic Jungle"});
     BaseCharacterPack& human = fighter(0);
@@ -192,7 +207,9 @@ TEST_F(Matches, AResultKnownWhileLoadingWaitsForTheFight) {
         EXPECT_FALSE(game.areResultsShown());
         ASSERT_TRUE(awaitResults(4.5));
         EXPECT_TRUE(isTextVisible(result));
+        game.host.runFor(2);
         EXPECT_EQ(mixer.countOf(RESULTS_MUSIC), 1);
+        EXPECT_EQ(mixer.playbacks().back().name, RESULTS_MUSIC) << "the fight's music must not follow it";
         game.tapText("Next Battle");
     }
 }

@@ -166,13 +166,17 @@ std::vector<torvane::BaseCharacterPack*> GameDriver::fighters() {
     return found;
 }
 
-void GameDriver::leaveMatch() {
+void GameDriver::surrender() {
     expect([this] { return areResultsShown() || isPauseShown() || !torvane::currentLevel().isPaused(); }, 5,
            "a way out");
     if (!areResultsShown() && !isPauseShown())
         pause();
     if (isPauseShown())
         tapText("Surrender...");
+}
+
+void GameDriver::leaveMatch() {
+    surrender();
     if (areResultsShown())
         tapText("Next Battle");
 }

@@ -73,7 +73,9 @@ public:
     bool isPauseShown() const { return isTextVisible("Continue!"); }
     bool areResultsShown() const { return isTextVisible("Next Battle"); }
     void pause() { tapPicture("UIIcons_ShowMenu"); }
-    /// Back to the set-up screen, by surrendering if there are no results yet.
+    /// As soon as the match allows it. Does nothing once there are results.
+    void surrender();
+    /// Back to the set-up screen, by surrendering if need be.
     void leaveMatch();
 
     platform::HeadlessHost host;

@@ -1,9 +1,12 @@
 // Plays through the whole game by finger events, and writes a picture of everything that a player can see.
 
+#include "engine/game/timer/Timer.h"
 #include "harness/Devices.h"
 #include "harness/GameDriver.h"
+#include "platform/base/Error.h"
 #include "platform/sdl/Launch.h"
 #include "platform/ui/PageIndicator.h"
+#include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/screens/data/GameModes.h"
 
@@ -140,17 +143,24 @@ private:
     void visitSlowMotion() {
         _game.startMatch({"Practice", {"Eternal", "Sin"}, "Mystic Jungle"});
         _game.host.runFor(1.5);
-        useSkill(0.58, 2);
+        useSkill(0.58, 5);
+        if (torvane::currentLevel().timer().frameDuration() == engine::Timer::FRAME_DURATION)
+            throw platform::Error("Eternal", "The slow motion did not come");
         shoot("fight slow motion");
         _game.leaveMatch();
     }
 
     void visitBrawl(std::string_view kind, const std::string& arena) {
         _game.startMatch({kind, {"Core", "Grave", "Sin", "Faith", "Lord", "Core"}, arena});
-        _game.host.runFor(4);
+        const Point stick = boundsOnStage(findPicture("UIDirectionBG_BG")).center();
+        _game.host.fingerDown(stick);
+        _game.host.fingerMove(stick + Point{50, 0});
+        _game.host.runFor(2.5);
+        _game.host.fingerUp(stick);
+        _game.host.runFor(2.5);
         shoot("fight " + arena + " traditional");
-        _game.pause();
-        _game.tapText("Surrender...");
+        _game.host.runFor(5);
+        _game.surrender();
         shoot("results loss " + std::string(kind));
         _game.leaveMatch();
     }

@@ -83,7 +83,10 @@ void NormalGameLevel::displayScreen() {
     _firstFrame.cancel();
     _countDown.start();
     delayCall(FIGHT_STARTS, [this] { startGame(); });
-    delayCall(MUSIC_STARTS, playBGM);
+    delayCall(MUSIC_STARTS, [this] {
+        if (!_screen.hasShowResults)
+            playBGM();
+    });
 }
 
 void NormalGameLevel::playBGM() {

@@ -23,11 +23,22 @@ constexpr double RESUME_DELAY = 0.5;
 constexpr double PAUSE_MARGIN = 20;
 constexpr double RESULTS_MARGIN = 30;
 
+/// With a light rim, since half of the teams' colours are as dark as the list.
+std::shared_ptr<platform::Sprite> teamSquare(Team team) {
+    constexpr double SIDE = 7;
+    constexpr double RIM = 1;
+    const auto square = std::make_shared<platform::Sprite>();
+    square->addChild(std::make_shared<platform::Quad>(SIDE + 2 * RIM, SIDE + 2 * RIM, platform::WHITE));
+    square->addChild(std::make_shared<platform::Quad>(SIDE, SIDE, TeamColor::getTeamColor(team)))
+        ->setPosition({RIM, RIM});
+    return square;
+}
+
 platform::ListItem resultRow(const ScoreData& hero) {
     const auto icon =
         std::make_shared<platform::LayoutGroup>(platform::Layout{.gap = 10, .align = platform::Align::Center});
     icon->addChild(hero.icon);
-    icon->addChild(std::make_shared<platform::Quad>(7, 7, TeamColor::getTeamColor(hero.team)));
+    icon->addChild(teamSquare(hero.team));
     return {.label = hero.labelName, .icon = icon, .accessory = std::to_string(std::lround(hero.score))};
 }
 

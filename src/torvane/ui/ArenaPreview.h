@@ -9,7 +9,10 @@ namespace torvane {
 /// An arena's picture. A blank one leaves a dark field of question marks.
 class ArenaPreview final : public platform::Control {
 public:
-    ArenaPreview() { setBackground(platform::Skin::fill(platform::BLACK, 0.75)); }
+    ArenaPreview() {
+        setBackground(platform::Skin::fill(platform::BLACK, 0.75));
+        _pattern->setAlpha(0.3);
+    }
 
     void setTexture(const platform::Texture& picture) {
         _picture->setTexture(picture);

@@ -33,6 +33,7 @@ NoThemePickerList::NoThemePickerList(std::span<const HeroEntry> heroes, int sele
     showPortrait();
 
     button().setStyleName(platform::Button::CALL_TO_ACTION_STYLE);
+    button().setStyleOverride([this] { button().setPadding(Padding::all(3)); });
     openCentered(Padding::sides(50, 0));
     internalList().setStyleOverride([this] { styleList(); });
     internalList().setRowStyleName({});

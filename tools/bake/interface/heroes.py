@@ -93,7 +93,7 @@ def _framed(pixels, kind):
     quarter = np.pad(corner, ((0, height // 2 - len(corner)), (0, width // 2 - len(corner))), "edge")
     border = np.pad(quarter, ((0, height // 2), (0, width // 2)), "symmetric")
     y, x = np.mgrid[:height, :width]
-    is_shaded = (x + 0.5) / width + (y + 0.5) / height > 1
+    is_shaded = np.minimum(width - 1 - x, height - 1 - y) < np.minimum(x, y)
     border = over(border, *((is_shaded & (border == lit)) * shaded for lit, shaded in shade.items()))
 
     framed = np.zeros_like(border)

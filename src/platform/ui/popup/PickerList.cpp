@@ -45,11 +45,12 @@ void PickerList::open() {
     _list->scrollToSelection();
 }
 
-// At least as wide as the stage is high, so that short labels still make a target for a thumb.
 void PickerList::placeCentered(const Rectangle& stage) {
+    // Short labels must still make a target for a thumb.
+    constexpr double LEAST_WIDTH = 320;
     const Rectangle room = _margins->inside(stage);
     const Size wanted = _list->preferredSize();
-    const double width = std::min(std::max(wanted.width, room.height), room.width);
+    const double width = std::min(std::max(wanted.width, LEAST_WIDTH), room.width);
     const double height = std::min(wanted.height, room.height);
     _list->fitInto({room.center().x - width / 2, room.center().y - height / 2, width, height});
 }
