@@ -32,7 +32,7 @@ class Arena:
     foreground: np.ndarray
     graveyard: np.ndarray | None
     platforms: list[Ledge]
-    preview_camera: tuple[int, int]
+    preview: dict | None  # the corners from which the set-up screen shows the two pictures
 
     def pictures(self):
         blocks = [ledge.box() for ledge in (FLOOR, *self.platforms)]
@@ -66,5 +66,6 @@ def load_arena(name):
             raise SourceError("the background has see-through pixels")
         foreground = painted("foreground", (WIDTH, HEIGHT))
         check_drawn([FLOOR, *platforms], foreground)
-        graveyard = None if name == GEAR else painted("graveyard", GRAVEYARD_SIZE)
-        return Arena(name, background, foreground, graveyard, platforms, tuple(source["preview_camera"]))
+        if name == GEAR:
+            return Arena(name, background, foreground, None, platforms, None)
+        return Arena(name, background, foreground, painted("graveyard", GRAVEYARD_SIZE), platforms, source["preview"])

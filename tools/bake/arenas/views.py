@@ -18,16 +18,19 @@ def _view_corner(camera, size):
 
 def view(name, camera=(WIDTH // 2, HEIGHT), size=PHONE):
     """The opaque picture that a stage of `size` shows with the camera at an arena point (by default, on the floor)."""
+    corner = _view_corner(camera, size)
+    far_corner = [round(place * scroll) for place, scroll in zip(corner, BACKGROUND_SCROLL)]
+    return _composed(load_arena(name), size, background=far_corner, foreground=corner)
+
+
+def map_preview(name):
+    """The arena's landmark over its floor, closer together than any camera shows them."""
     arena = load_arena(name)
-    left, top = _view_corner(camera, size)
-    far_left, far_top = round(left * BACKGROUND_SCROLL[0]), round(top * BACKGROUND_SCROLL[1])
+    return _composed(arena, PREVIEW_SIZE, **arena.preview)
+
+
+def _composed(arena, size, background, foreground):
+    """A part of each of the arena's two pictures, given by its corner, one over the other."""
     width, height = size
-    return over(
-        arena.background[far_top : far_top + height, far_left : far_left + width],
-        arena.foreground[top : top + height, left : left + width],
-    )
-
-
-def map_preview(name, size=PREVIEW_SIZE):
-    """The view that best shows the arena's landmark, floor and platforms."""
-    return view(name, load_arena(name).preview_camera, size)
+    parts = ((arena.background, background), (arena.foreground, foreground))
+    return over(*(pixels[top : top + height, left : left + width] for pixels, (left, top) in parts))

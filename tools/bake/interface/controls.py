@@ -6,7 +6,7 @@ from ..paint import ball, ellipse, paint_layers
 from ..palette import grid
 from ..raster import over
 from .drawing import blit_centred, centred_canvas, inked
-from .sources import CONTROL_PIXEL, picture, reading
+from .sources import FINE_PIXEL, picture, reading
 
 TOUCH_AREA = 8  # the game stretches it over its cell
 
@@ -32,7 +32,7 @@ def _control(name, control):
             pixels = button.copy()
             if "symbol" in control:
                 blit_centred(pixels, inked(grid(control["symbol"]))[:, ::step], radius, radius)
-            yield picture(name, pixels, pixel=CONTROL_PIXEL)
+            yield picture(name, pixels, pixel=FINE_PIXEL)
 
 
 def _round_button(canvas, radius, rim, face, rim_width=1.2):

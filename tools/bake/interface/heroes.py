@@ -10,14 +10,14 @@ from ..paint import paint_layers, stamp
 from ..paint.shapes import distance
 from ..palette import CLEAR, colour, grid, ramp
 from ..raster import blit, over
-from .drawing import blit_centred, centred_canvas, inked, text
-from .sources import CONTROL_PIXEL, picture, reading
+from .drawing import blit_centred, centred_canvas, text
+from .sources import FINE_PIXEL, picture, reading
 
 PLAYABLE = ("Sin", "Lord", "Grave", "Faith", "Core", "Eternal")
 HEROES = (*PLAYABLE, "Nova", "Crystal")
 
-ICON_SIZE = 22
-CANVAS = centred_canvas(ICON_SIZE, ICON_SIZE)
+ICON = centred_canvas(22, 22)
+BUST = centred_canvas(33, 30)
 CHART_SIZE = (176, 24)
 CHART_FRAME = (0, 6, 176, 19)  # the picker lowers a chart by 3.5 pixels; this frame brings it back to the row's middle
 CHART_TEXT_LEFT = 6
@@ -26,29 +26,32 @@ CHART_TEXT_LEFT = 6
 def hero_pictures():
     pictures = [picture(f"UISkills_{hero}", _chart(hero), CHART_FRAME) for hero in PLAYABLE]
     for hero in HEROES:
-        pictures.append(picture(f"UICharIcons_{hero}", portrait(hero)))
+        pictures.append(portrait(hero))
         pictures += skill_buttons(hero)
     with reading("frames") as source:
-        return pictures + [picture(f"UICharIcons_{name}", _sign(**sign)) for name, sign in source["sign"].items()]
+        return pictures + [
+            _portrait(name, sign["backdrop"], paint_layers(BUST, sign["layers"]))
+            for name, sign in source["sign"].items()
+        ]
 
 
 @cache
 def portrait(hero):
-    """The hero's head, cut from its idle pose without what it holds."""
+    """The hero's head and shoulders, cut from its idle pose without what it holds."""
     fighter = load_fighter(hero)
     held = [name for name, piece in fighter.body["pieces"].items() if piece.get("on", "").endswith("hand")]
     figure, pivot = draw_pose(fighter, "Idle", effects=[], hide=held)
     neck = Skeleton(fighter.body["bones"], fighter.pose("Idle")).joints["head"]
     with reading(f"heroes/{hero}") as source:
         face = tuple(pivot + neck + source["face"])
-        return _framed(over(_backdrop(source["backdrop"]), stamp(CANVAS, figure, face)), "portrait")
+        return _portrait(hero, source["backdrop"], stamp(BUST, figure, face))
 
 
 def skill_buttons(hero):
     """Small and on a see-through backing, since they lie across the fight."""
-    backing = CANVAS.blank() + colour("shade.2")
+    backing = ICON.blank() + colour("shade.2")
     return [
-        picture(f"UIIcons_{hero}Combo{number}", _framed(over(backing, symbol), "skill"), pixel=CONTROL_PIXEL)
+        picture(f"UIIcons_{hero}Combo{number}", _framed(over(backing, symbol), "skill"), pixel=FINE_PIXEL)
         for number, (_, symbol) in enumerate(_skills(hero).values(), 1)
     ]
 
@@ -58,7 +61,10 @@ def _skills(hero):
     """Each skill's backdrop and symbol, by its name."""
     with reading(f"heroes/{hero}") as source:
         return {
-            skill["name"]: (_backdrop(skill.get("backdrop", source["backdrop"])), paint_layers(CANVAS, skill["layers"]))
+            skill["name"]: (
+                _backdrop(ICON, skill.get("backdrop", source["backdrop"])),
+                paint_layers(ICON, skill["layers"]),
+            )
             for skill in source["skill"]
         }
 
@@ -73,15 +79,16 @@ def _chart(hero):
     return chart
 
 
-def _sign(backdrop, rows):
-    return _framed(over(_backdrop(backdrop), stamp(CANVAS, inked(grid(rows)))), "portrait")
+def _portrait(name, backdrop, figure):
+    pixels = _framed(over(_backdrop(BUST, backdrop), figure), "portrait")
+    return picture(f"UICharIcons_{name}", pixels, pixel=FINE_PIXEL)
 
 
-def _backdrop(names):
+def _backdrop(canvas, names):
     """A glow: lightest in the middle, with chequered steps between its rings."""
-    x, y = CANVAS.xy
+    x, y = canvas.xy
     chequer = (x + y) % 2 * 0.09
-    return ramp(names)[::-1][np.digitize(distance(CANVAS, ICON_SIZE / 2) + chequer, (0.68, 1.12))]
+    return ramp(names)[::-1][np.digitize(distance(canvas, len(chequer) / 2) + chequer, (0.68, 1.12))]
 
 
 def _framed(pixels, kind):
@@ -90,7 +97,7 @@ def _framed(pixels, kind):
         width, height = frame["size"]
         corner = grid(frame["corner"], frame.get("legend", {}) | {"_": "white.0"})
         shade = {colour(lit): colour(shaded) for lit, shaded in frame.get("shade", {}).items()}
-    quarter = np.pad(corner, ((0, height // 2 - len(corner)), (0, width // 2 - len(corner))), "edge")
+    quarter = np.pad(corner, ((0, height // 2 - len(corner)), (0, width - width // 2 - len(corner))), "edge")
     border = np.pad(quarter, ((0, height // 2), (0, width // 2)), "symmetric")
     y, x = np.mgrid[:height, :width]
     is_shaded = np.minimum(width - 1 - x, height - 1 - y) < np.minimum(x, y)

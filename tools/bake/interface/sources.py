@@ -6,7 +6,7 @@ from ..picture import INTERFACE_PIXEL, Picture, enlarge
 from ..source import ART, blame, read_toml
 
 FOLDER = ART / "interface"
-CONTROL_PIXEL = 2  # what lies over the fight is drawn finer than the menus, to hide less of it
+FINE_PIXEL = 2  # finer than the menus: so a control hides less of the fight, and a portrait holds a whole head
 
 
 @contextmanager

@@ -8,9 +8,9 @@ from ..picture import INTERFACE_PIXEL, enlarge
 from ..raster import blit, cropped
 from .cast import stage
 from .drawing import blit_centred, centred_canvas, lay
-from .sunset import scenery
 from .logo import emblem, logo
 from .sources import picture, reading
+from .sunset import scenery
 
 
 def title():
@@ -18,10 +18,10 @@ def title():
         canvas = centred_canvas(*source["scenery"])
         pixels = scenery(canvas, source)
         _cast_shadows(pixels, canvas, source["cast"], source["ruins"]["floor"])
-        stage(pixels, source["cast"], canvas.pivot)
         name, origin = logo()
-        blit(pixels, paint_layers(canvas, source["effects"]), 0, 0)
         blit(pixels, name, *np.add(canvas.pivot, source["logo"]) - origin)
+        stage(pixels, source["cast"], canvas.pivot)
+        blit(pixels, paint_layers(canvas, source["effects"]), 0, 0)
         width, height = source["frame"]
     left, top = canvas.pivot[0] - width // 2, canvas.pivot[1] - height // 2
     return picture("UITitle_Title", pixels, (left, top, width, height), pixel=1)  # the menu scales it to fit

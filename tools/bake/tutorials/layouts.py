@@ -28,7 +28,7 @@ class Control:
 
 def on_stage(name, scale=1):
     """A control's picture from the UI atlas, at one pixel to the stage unit."""
-    return _in_units(_atlas()[name], scale)
+    return in_units(_atlas()[name], scale)
 
 
 def instinctive(hero, _stick):
@@ -65,7 +65,7 @@ LAYOUTS = {"instinctive": instinctive, "traditional": traditional}
 
 def _skills(hero, names):
     """The skill buttons, which end at the right of the top row. A zone's name ends in the number of its skill."""
-    icons = [_in_units(button.pixels) for button in skill_buttons(hero)]
+    icons = [in_units(button.pixels) for button in skill_buttons(hero)]
     first = 6 - len(names)
     placed, zones = [], {"skills": _cells(6, first, 0, len(names))}
     for column, name in enumerate(names, first):
@@ -75,7 +75,7 @@ def _skills(hero, names):
     return placed, zones
 
 
-def _in_units(pixels, scale=1):
+def in_units(pixels, scale=1):
     return enlarge(pixels, UNITS_PER_PIXEL * scale)[1::INTERFACE_PIXEL, 1::INTERFACE_PIXEL]
 
 

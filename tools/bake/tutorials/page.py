@@ -13,7 +13,7 @@ from ..palette import DARKER, colour, ramp
 from ..picture import enlarge
 from ..raster import blit, over
 from . import marks
-from .layouts import HEIGHT, UNITS_PER_PIXEL, WIDTH, on_stage
+from .layouts import HEIGHT, UNITS_PER_PIXEL, WIDTH, in_units, on_stage
 
 BEZEL = (28, 6)  # at the sides, and above and below: a page then comes out in even pixels on a phone
 CORNER = 11  # the radius of the phone's corners, in drawn pixels
@@ -62,7 +62,7 @@ def _marks(page, lit):
 
 def _heads_up(screen, hero):
     """The player's portrait and bars, and the pause button."""
-    icon, pause = enlarge(portrait(hero), UNITS_PER_PIXEL), on_stage("UIIcons_ShowMenu")
+    icon, pause = in_units(portrait(hero).pixels), on_stage("UIIcons_ShowMenu")
     height, width = icon.shape
     blit(screen, icon, 30, 10)
     lay(screen, pause, WIDTH - 20 - len(pause), 20)

@@ -32,6 +32,17 @@ def nebula(canvas, at, size, angle, steps):
     canvas.relight(x, y, dithered((body * (1 + wisps * 1.8)).clip(0, 1.1) * steps, x, y, 0.35))
 
 
+def aurora(canvas, points, height, colours):
+    """A curtain of light whose hem waves along the points, and whose rays fade upwards and towards both ends."""
+    x, y = canvas.window(bounds(points, height))
+    along = ((x - points[0].real) / (points[-1] - points[0]).real).clip(0, 1)
+    hem = np.interp(x, np.real(points), np.imag(points)) + noise(x / 46, x * 0, canvas.seed(), 2) * 30
+    rise = (hem - y) / height / (0.8 + noise((x + y * 0.2) / 7, x * 0, canvas.seed(), 2) * 0.7)
+    light = np.minimum((1 - rise).clip(0) ** 2, 1 + rise * 12) * np.sin(along * np.pi) ** 0.8
+    level = dithered(light * len(colours), x, y, 0.6)
+    canvas.fill(x, y, level > 0, shade(colours, level - 1))
+
+
 def galaxy(canvas, at, radius, tilt, colours):
     x, y = canvas.window(bounds([at], radius))
     place = (x + 1j * y - at) / radius / heading(tilt)
@@ -95,4 +106,4 @@ def ringed_planet(canvas, at, radius, tilt, opening, colours, ring_colours, ring
         canvas.fill(x, y, visible, shade(ring_colours, dithered(level, x, y)))
 
 
-PAINTERS = (stars, nebula, galaxy, moon, ringed_planet)
+PAINTERS = (stars, nebula, aurora, galaxy, moon, ringed_planet)

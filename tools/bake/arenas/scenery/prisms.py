@@ -6,6 +6,7 @@ from ..canvas import heading
 from ..fields import shade
 
 _LIGHT = (-0.6, -0.65, 0.45)
+_CRYSTAL = ((-5, 0), (-3.6, 1), (1, 0.7))
 
 
 def _visible_faces(profile, sides, turn):
@@ -52,12 +53,12 @@ def debris(canvas, box, count, sizes, profile, colours, sides=4):
         prism(canvas, canvas.point_in(box), canvas.between(*sizes), profile, colours, sides, turn)
 
 
-def crystals(canvas, at, size, colours, edges=None, lean=0):
+def crystals(canvas, at, size, colours, edges=None, inlay=None, lean=0):
     """A cluster of six-sided crystals that grow from `at`."""
     for spread, scale in ((-50, 0.45), (54, 0.4), (-24, 0.72), (27, 0.62), (2, 1)):
         roll = lean + spread + canvas.between(-6, 6)
         turn = (canvas.between(5, 25), 10, roll)
-        prism(canvas, at + spread * size / 30, size * scale, ((-5, 0), (-3.6, 1), (1, 0.7)), colours, 6, turn, edges)
+        prism(canvas, at + spread * size / 30, size * scale, _CRYSTAL, colours, 6, turn, edges, inlay)
 
 
 PAINTERS = (prism, debris, crystals)
