@@ -8,7 +8,7 @@ import numpy as np
 from bake import palette
 from bake.arenas import ARENAS, GEAR, view
 from bake.arenas.arena import load_arena
-from bake.arenas.canvas import Canvas
+from bake.arenas.canvas import SceneryCanvas
 from bake.arenas.layout import paint_steps
 from bake.arenas.ledges import Ledge, check_drawn, check_platforms
 from bake.source import ASSETS, SourceError
@@ -21,7 +21,7 @@ def ledge(x, y, width=100):
 
 
 def painted(*steps):
-    canvas = Canvas(100, 50)
+    canvas = SceneryCanvas(100, 50)
     paint_steps(canvas, steps, {"dot": palette.grid("h")}, {"platforms": [ledge(0, 10, 20), ledge(50, 30, 40)]})
     return canvas.pixels()
 

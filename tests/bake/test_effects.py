@@ -17,7 +17,7 @@ prefix = "Test"
 corner = [-5, -20]
 extent = [-16, -16, 16, 16]
 [parts.slab]
-layers = [{ paint = "rectangle", edges = [0, 0, "$length", 2], colour = "6" }]
+layers = [{ paint = "rectangle", edges = [0, 0, "=length", 2], colour = "6" }]
 [pictures]
 """
 

@@ -7,6 +7,7 @@ from xml.etree import ElementTree
 import numpy as np
 
 from .picture import FILTERS, save_png
+from .raster import cropped
 from .source import ART, SourceError, blame
 
 GUTTER = 2
@@ -50,12 +51,10 @@ def _check_against_list(atlas, pictures):
 
 
 def _trimmed(picture):
-    rows, columns = np.nonzero(picture.pixels)
-    if rows.size == 0:
+    pixels, left, top = cropped(picture.pixels)
+    if pixels.size == 0:
         return replace(picture, pixels=picture.pixels[:1, :1])
-    top, left = rows.min(), columns.min()
     x, y, width, height = picture.frame
-    pixels = picture.pixels[top : rows.max() + 1, left : columns.max() + 1]
     return replace(picture, pixels=pixels, frame=(x - left, y - top, width, height))
 
 

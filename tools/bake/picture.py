@@ -24,6 +24,12 @@ class Box:
     width: int
     height: int
 
+    @classmethod
+    def from_edges(cls, kind, edges, corner):
+        """From what the sources give: (left, top, right, bottom) and the frame's corner, both from the pivot."""
+        left, top, right, bottom = edges
+        return cls(kind, left - corner[0], top - corner[1], right - left, bottom - top)
+
 
 @dataclass
 class Picture:

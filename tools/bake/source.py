@@ -31,3 +31,11 @@ def blame(place):
 def read_toml(path):
     with blame(path), open(path, "rb") as file:
         return tomllib.load(file)
+
+
+@contextmanager
+def reading(path):
+    """The tables of a source file, which takes the blame for whatever goes wrong meanwhile."""
+    tables = read_toml(path)
+    with blame(path):
+        yield tables

@@ -6,8 +6,8 @@ from functools import cache
 import numpy as np
 
 from ..picture import Picture
-from ..source import ART, SourceError, blame, read_toml
-from .canvas import Canvas
+from ..source import ART, SourceError, blame, reading
+from .canvas import SceneryCanvas
 from .layout import paint_steps, read_grids
 from .ledges import FLOOR, Ledge, check_drawn, check_platforms
 
@@ -47,16 +47,14 @@ class Arena:
 
 @cache
 def load_arena(name):
-    path = SOURCES / f"{name}.toml"
-    source = read_toml(path)
     shared_grids = read_grids(SOURCES / "grids.toml")
-    with blame(path):
+    with reading(SOURCES / f"{name}.toml") as source:
         thickness = GEAR_PLATFORM_THICKNESS if name == GEAR else PLATFORM_THICKNESS
         platforms = [Ledge(x, x + width, y, thickness) for x, y, width in source["platforms"]]
         check_platforms(platforms, WIDTH)
 
         def painted(part, size):
-            canvas = Canvas(*size)
+            canvas = SceneryCanvas(*size)
             with blame(part):
                 paint_steps(canvas, source[part], shared_grids, {"floor": [FLOOR], "platforms": platforms})
             return canvas.pixels()

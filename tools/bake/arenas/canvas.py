@@ -30,7 +30,7 @@ def _pairs(points):
     return [(round(point.real), round(point.imag)) for point in points]
 
 
-class Canvas:
+class SceneryCanvas:
     """Palette indices with two ways to paint: shape by shape, or a whole window computed from its coordinates."""
 
     def __init__(self, width, height):

@@ -4,15 +4,14 @@ import re
 import zlib
 
 from .. import palette
-from ..source import SourceError, blame, read_toml
+from ..source import SourceError, blame, reading
 from .scenery import PAINTERS
 
 _COLOUR_RUN = re.compile(r"(\w+)\.(\d+)-(\d+)")
 
 
 def read_grids(path):
-    source = read_toml(path)
-    with blame(path):
+    with reading(path) as source:
         return {name: palette.grid(entry["rows"], entry.get("legend")) for name, entry in source.items()}
 
 

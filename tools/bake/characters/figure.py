@@ -3,12 +3,12 @@
 import numpy as np
 
 from .. import palette
+from ..formula import resolved
 from ..paint import Canvas, Sprite, add_layers, direction, outlined
 from ..raster import grown, over, shifted
 from ..source import SourceError, blame
 from .fighter import merged
 from .flesh import paint_limb
-from .formula import resolved
 from .skeleton import Skeleton
 
 GROUND = 25  # the line that a fighter stands on, below its pivot

@@ -5,6 +5,7 @@ from fnmatch import fnmatchcase
 import numpy as np
 
 from ..picture import Box, Picture
+from ..raster import cropped
 from ..source import SourceError, blame
 from .figure import GROUND, draw_pose
 from .skeleton import Skeleton
@@ -34,8 +35,8 @@ def pose_pictures(fighter, patterns=("*",)):
 
 
 def _look(pixels):
-    rows, columns = np.nonzero(pixels)
-    return np.stack([rows - rows.min(), columns - columns.min(), pixels[rows, columns]]).tobytes()
+    trimmed = cropped(pixels)[0]
+    return trimmed.shape, trimmed.tobytes()
 
 
 def _picture(fighter, name, pixels, pivot):
@@ -47,8 +48,7 @@ def _picture(fighter, name, pixels, pivot):
         pivot = (pivot[0], pivot[1] - CORPSE_LIFT)
 
     left, top = fighter.body["corner"]
-    edges = _boxes(fighter, name, drawn).items()
-    boxes = [Box(kind, x - left, y - top, right - x, bottom - y) for kind, (x, y, right, bottom) in edges]
+    boxes = [Box.from_edges(kind, edges, (left, top)) for kind, edges in _boxes(fighter, name, drawn).items()]
     # A corpse is mirrored within its frame, so the frame must have the pivot in its middle.
     frame = (pivot[0] + left, pivot[1] + top, -2 * left, GROUND - top)
     return Picture(fighter.body["prefix"] + name, pixels, frame, boxes)

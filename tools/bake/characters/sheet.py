@@ -5,6 +5,7 @@ from PIL import Image, ImageDraw
 
 from ..palette import RGBA
 from ..picture import enlarge
+from ..raster import cropped
 from ..source import PREVIEWS
 from .figure import GROUND
 from .poses import CORPSE_LIFT
@@ -57,9 +58,7 @@ class _Cell:
     def __init__(self, picture, zoom):
         self.picture, self.zoom = picture, zoom
         self.label = picture.name.partition("_")[2]
-        rows, columns = np.nonzero(picture.pixels)
-        top, left = rows.min(), columns.min()
-        trimmed = picture.pixels[top : rows.max() + 1, left : columns.max() + 1]
+        trimmed, left, top = cropped(picture.pixels)
         self.image = Image.fromarray(RGBA[enlarge(trimmed, zoom)])
         x, y, _, height = picture.frame
         self.corner = np.array([x - left, y - top])

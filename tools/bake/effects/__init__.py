@@ -15,7 +15,8 @@ import numpy as np
 
 from ..paint import Canvas, paint_layers
 from ..picture import FILTERS, Box, Picture
-from ..source import ART, SourceError, blame, read_toml
+from ..raster import cropped
+from ..source import ART, SourceError, blame, reading
 from .parts import expanded
 
 FOLDERS = (ART / "attacks", ART / "fighters" / "creatures")
@@ -29,8 +30,7 @@ def draw_effects():
 
 
 def draw_file(path):
-    source = read_toml(path)
-    with blame(path):
+    with reading(path) as source:
         return [_draw(source, name) for name in source["pictures"]]
 
 
@@ -46,17 +46,16 @@ def _draw(source, name):
         _check_boxes(boxes, drawn)
         size = source.get("frame", (max(1, drawn[2] - left), max(1, drawn[3] - top)))
         frame = (canvas.pivot[0] + left, canvas.pivot[1] + top, *size)
-        boxes = [_box(kind, boxes[kind], left, top) for kind in FILTERS if kind in boxes]
+        boxes = [Box.from_edges(kind, boxes[kind], (left, top)) for kind in FILTERS if kind in boxes]
         return Picture(f"{source['prefix']}_{name}", pixels, frame, boxes)
 
 
 def _drawn_edges(pixels, canvas):
-    rows, columns = np.nonzero(pixels)
-    if rows.size == 0:
+    trimmed, x, y = cropped(pixels)
+    if trimmed.size == 0:
         raise SourceError("nothing is drawn")
-    left, top = canvas.bounds[:2]
-    edges = [int(edge) for edge in (left + columns.min(), top + rows.min())]
-    edges += [int(edge) + 1 for edge in (left + columns.max(), top + rows.max())]
+    left, top = x - canvas.pivot[0], y - canvas.pivot[1]
+    edges = [left, top, left + trimmed.shape[1], top + trimmed.shape[0]]
     if np.equal(edges, canvas.bounds).any():
         raise SourceError(f"its pixels span {edges} and are cut off by the extent")
     return edges
@@ -69,8 +68,3 @@ def _check_boxes(boxes, drawn):
             raise SourceError(f"{kind} = {edges} is not a box")
         if kind in HARMFUL and (np.subtract(edges, drawn) * (-1, -1, 1, 1)).max() > MOST_OVERREACH:
             raise SourceError(f"the {kind} box reaches past the pixels, which span {drawn}")
-
-
-def _box(kind, edges, corner_x, corner_y):
-    left, top, right, bottom = edges
-    return Box(kind, left - corner_x, top - corner_y, right - left, bottom - top)

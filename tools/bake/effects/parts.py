@@ -2,16 +2,20 @@
 
 The layer `{ part = "leg", at = [3, 0], knee = [9, -4] }` stands for the table `[parts.leg]` with these keys added.
 Keys that a list of layers does not know, like `knee`, are values: inside the part, and inside the parts that it uses,
-the text "$knee" stands for them.
+the text "=knee" stands for them (see formula.py).
 """
 
+from ..formula import resolved
 from ..paint.layers import LAYER_KEYS, with_copies
 
 
 def expanded(layers, parts, values=None):
     """The layers with every part written out and every blank filled in."""
     values = values or {}
-    return [_expand(layer, parts, values) for layer in with_copies(_filled(layers, values))]
+    if isinstance(layers, str):  # a whole list can be a blank
+        layers = resolved(layers, values)
+    filled = [_filled(layer, values) for layer in layers]
+    return [_expand(layer, parts, values) for layer in with_copies(filled)]
 
 
 def _expand(layer, parts, values):
@@ -24,10 +28,6 @@ def _expand(layer, parts, values):
     return layer
 
 
-def _filled(data, values):
+def _filled(layer, values):
     """Inner lists of layers are left for their own turn, when their part's values are known."""
-    if isinstance(data, dict):
-        return {key: value if key == "layers" else _filled(value, values) for key, value in data.items()}
-    if isinstance(data, list):
-        return [_filled(value, values) for value in data]
-    return values[data[1:]] if isinstance(data, str) and data.startswith("$") else data
+    return {key: value if key == "layers" else resolved(value, values) for key, value in layer.items()}

@@ -33,10 +33,14 @@ def blit_centred(target, pixels, x, y):
     blit(target, pixels, round(x) - pixels.shape[1] // 2, round(y) - pixels.shape[0] // 2)
 
 
+def edged(layer):
+    """The layer with an ink outline."""
+    return over(grown(layer > 0) * INK, layer)
+
+
 def inked(pixels):
-    """The picture with an ink outline, and so a pixel larger on every side."""
-    pixels = np.pad(pixels, 1)
-    return over(grown(pixels > 0) * INK, pixels)
+    """The picture made a pixel larger on every side, for an ink outline."""
+    return edged(np.pad(pixels, 1))
 
 
 def text(line, colour_name):

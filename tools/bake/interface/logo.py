@@ -4,8 +4,9 @@ import numpy as np
 
 from ..paint import Canvas, paint_layers, polygon
 from ..paint.canvas import TOWARDS_LIGHT
-from ..palette import DARKER, INK, LIGHTER, ramp
+from ..palette import DARKER, LIGHTER, ramp
 from ..raster import cropped, grown, over, shifted
+from .drawing import edged
 from .sources import picture, reading
 
 GRAZING = 0.15  # an edge that faces the light less than this is neither lit nor shaded
@@ -37,7 +38,7 @@ def count_down():
 def _emblem(canvas, source):
     sword = paint_layers(canvas, source["emblem"]["sword"])
     letter = _cast(canvas, source["emblem"]["letters"], source["metal"]["ruby"])
-    return over(grown(sword > 0) * INK, sword, letter)
+    return over(edged(sword), letter)
 
 
 def _cast(canvas, letters, metal):
@@ -45,7 +46,7 @@ def _cast(canvas, letters, metal):
     mask = np.any([_letter(canvas.at(letter["at"]), letter) for letter in letters], axis=0)
     sides = [shifted(mask, 0, depth) * shade for depth, shade in enumerate(ramp(metal["side"]), 1)]
     body = over(*reversed(sides), _bevelled(mask, metal))
-    return over(grown(grown(body > 0)) * INK, body)
+    return edged(edged(body))
 
 
 def _letter(canvas, letter):

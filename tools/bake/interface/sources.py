@@ -1,21 +1,14 @@
 """Reads the interface's sources, and turns what was drawn from them into pictures."""
 
-from contextlib import contextmanager
-
+from .. import source
 from ..picture import INTERFACE_PIXEL, Picture, enlarge
-from ..source import ART, blame, read_toml
 
-FOLDER = ART / "interface"
+FOLDER = source.ART / "interface"
 FINE_PIXEL = 2  # finer than the menus: so a control hides less of the fight, and a portrait holds a whole head
 
 
-@contextmanager
 def reading(name):
-    """The tables of one source file, which takes the blame for whatever goes wrong meanwhile."""
-    path = FOLDER / f"{name}.toml"
-    tables = read_toml(path)
-    with blame(path):
-        yield tables
+    return source.reading(FOLDER / f"{name}.toml")
 
 
 def picture(name, pixels, frame=None, pixel=INTERFACE_PIXEL):

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..arenas.fields import depth_from_top, dithered, noise, shade
+from ..fields import depth_from_top, dithered, noise, shade
 from ..palette import colour, ramp
 from ..raster import over, shifted
 

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..arenas.fields import bevel, dithered, shade
+from ..fields import bevel, dithered, shade
 from ..paint import Canvas, paint_layers
 from ..palette import ramp
 from ..raster import over, shifted

@@ -5,7 +5,7 @@ from functools import cache
 
 import numpy as np
 
-from ..source import ART, SourceError, blame, read_toml
+from ..source import ART, SourceError, reading
 
 SOURCE = ART / "theme" / "font.toml"
 FAMILY = "Torvane Pixel"
@@ -24,8 +24,7 @@ _ROWS_A_CAPITAL_CAN_SPARE = (3, 5)
 @cache
 def load_font():
     """Each character's mask, LINE rows high and as wide as its advance, in the order of their codes."""
-    source = read_toml(SOURCE)
-    with blame(SOURCE):
+    with reading(SOURCE) as source:
         glyphs = dict.fromkeys(" \xa0", np.zeros((LINE, source["space"] - SPACING), bool))
         for strip in source["strip"]:
             glyphs.update(_read_strip(strip["characters"], strip["rows"]))

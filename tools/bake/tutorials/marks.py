@@ -5,12 +5,12 @@ from functools import cache
 
 import numpy as np
 
-from ..interface.drawing import blit_centred, inked, text
+from ..interface.drawing import blit_centred, edged, inked, text
 from ..paint import limb, polygon, ring, stamp
 from ..paint.shapes import as_points
-from ..palette import INK, colour, grid
-from ..raster import grown, over
-from ..source import ART, blame, read_toml
+from ..palette import colour, grid
+from ..raster import over
+from ..source import ART, reading
 from .layouts import UNITS_PER_PIXEL
 
 SOURCE = ART / "tutorials" / "marks.toml"
@@ -25,13 +25,13 @@ def touch(canvas, at):
 def tap(canvas, at):
     view = canvas.at(_halved(at))
     ticks = [limb(view.at(angle=angle), [13.5, 0, 17, 0], 1.1, "6") for angle in (-45, -20, 160, 180, 200, 225)]
-    return over(_edged(over(*ticks)), _grid(view.at(FINGER), "hand"))
+    return over(edged(over(*ticks)), _grid(view.at(FINGER), "hand"))
 
 
 def hold(canvas, at):
     view = canvas.at(_halved(at))
     ripples = [ring(view, radius, 1.8, "6", arc) for radius in (15, 19) for arc in ((-50, 30), (150, 230))]
-    return over(_edged(over(*ripples)), _grid(view.at(FINGER), "hand"))
+    return over(edged(over(*ripples)), _grid(view.at(FINGER), "hand"))
 
 
 def arrow(canvas, points):
@@ -39,7 +39,7 @@ def arrow(canvas, points):
     across, down = points[-1] - points[-2]
     tip = canvas.at(points[-1], math.degrees(math.atan2(down, across)))
     head = over(polygon(tip, [-4, -6, 4, 0, -4, 6], "h"), polygon(tip, [-3, -3.5, 2, 0, -3, 3.5], "i"))
-    return _edged(over(limb(canvas, points, [1.2, 2.2], "hi", smooth=True), head))
+    return edged(over(limb(canvas, points, [1.2, 2.2], "hi", smooth=True), head))
 
 
 def tilt(canvas, at, side):
@@ -63,7 +63,7 @@ def zone(canvas, edges):
     left, top, right, bottom = _halved(edges).round()
     x, y = canvas.xy
     inset = np.minimum(np.minimum(x - left, right - x), np.minimum(y - top, bottom - y))
-    return _edged((inset > 1) * (inset < 2) * np.where((x + y) // 3 % 2, colour("i"), colour("g")))
+    return edged((inset > 1) * (inset < 2) * np.where((x + y) // 3 % 2, colour("i"), colour("g")))
 
 
 MARKS = {painter.__name__: painter for painter in (touch, tap, hold, arrow, tilt, label)}
@@ -73,16 +73,11 @@ def _halved(units):
     return np.divide(units, UNITS_PER_PIXEL)
 
 
-def _edged(layer):
-    return over(grown(layer > 0) * INK, layer)
-
-
 def _grid(canvas, name):
     return stamp(canvas, *_load(name))
 
 
 @cache
 def _load(name):
-    source = read_toml(SOURCE)
-    with blame(SOURCE):
+    with reading(SOURCE) as source:
         return grid(source[name]["rows"]), source[name]["tip"]

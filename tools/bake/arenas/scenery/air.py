@@ -2,10 +2,10 @@
 
 import numpy as np
 
+from ...fields import dithered, noise, shade
 from ...palette import DARKEST
 from ...raster import shifted, tidied
 from ..canvas import bounds
-from ..fields import dithered, noise, shade
 
 
 def sky(canvas, colours, stops, lights=(), haze=0.4):

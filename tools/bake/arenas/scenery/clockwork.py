@@ -4,9 +4,9 @@ import math
 
 import numpy as np
 
+from ...fields import bevel, dithered, noise, shade
 from ...raster import grown, shifted
 from ..canvas import bounds, heading
-from ..fields import bevel, dithered, noise, shade
 from .fittings import rivet
 from .props import solid
 

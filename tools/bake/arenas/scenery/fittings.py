@@ -2,9 +2,9 @@
 
 import numpy as np
 
+from ...fields import bevel, noise, shade
 from ...raster import grown, shifted
 from ..canvas import bounds, heading, slung
-from ..fields import bevel, noise, shade
 
 
 def rivet(canvas, at, colours):

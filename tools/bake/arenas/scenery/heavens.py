@@ -2,8 +2,8 @@
 
 import numpy as np
 
+from ...fields import dithered, noise, shade
 from ..canvas import bounds, heading
-from ..fields import dithered, noise, shade
 
 _SUN = (-0.72, -0.38, 0.58)
 _GOLDEN_ANGLE = 137.5  # spreads craters evenly, without a pattern

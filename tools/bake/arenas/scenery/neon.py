@@ -4,10 +4,10 @@ import math
 
 import numpy as np
 
+from ...fields import bevel, dithered, inside, noise, shade
 from ...palette import LIGHTER
 from ...raster import grown, shifted
 from ..canvas import bounds, heading
-from ..fields import bevel, dithered, inside, noise, shade
 from .props import solid, stroke
 
 

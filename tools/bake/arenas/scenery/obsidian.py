@@ -2,8 +2,8 @@
 
 import numpy as np
 
+from ...fields import noise, shade
 from ...raster import grown
-from ..fields import noise, shade
 
 
 def neon_deck(canvas, ledge, colours, light):

@@ -2,8 +2,8 @@
 
 import numpy as np
 
+from ...fields import bevel, shade
 from ..canvas import bounds, heading
-from ..fields import bevel, shade
 
 
 def hover_deck(canvas, ledge, colours, paint_colours, flame):

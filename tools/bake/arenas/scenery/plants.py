@@ -4,8 +4,8 @@ import math
 
 import numpy as np
 
+from ...fields import noise, shade
 from ..canvas import heading, slung
-from ..fields import noise, shade
 
 
 def _leaf(canvas, at, angle, length, half_width, colour, lit=None):

@@ -2,8 +2,8 @@
 
 import numpy as np
 
+from ...fields import shade
 from ..canvas import heading
-from ..fields import shade
 
 _LIGHT = (-0.6, -0.65, 0.45)
 _CRYSTAL = ((-5, 0), (-3.6, 1), (1, 0.7))

@@ -2,9 +2,9 @@
 
 import numpy as np
 
+from ...fields import across, bevel, inside, noise, shade
 from ...raster import grown
 from ..canvas import bounds, heading
-from ..fields import across, bevel, inside, noise, shade
 
 
 def _placed(points, at, angle, scale=1):

@@ -2,9 +2,9 @@
 
 import numpy as np
 
+from ...fields import across, bevel, cells, depth_from_top, inside, noise, shade
 from ...raster import shifted, tidied
 from ..canvas import bounds
-from ..fields import across, bevel, cells, depth_from_top, inside, noise, shade
 
 
 def crag(canvas, points, colours, facet=(9, 26), rough=5, strata=0, flip=False):

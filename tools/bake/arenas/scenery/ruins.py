@@ -2,10 +2,10 @@
 
 import numpy as np
 
+from ...fields import cells, noise, shade
 from ...picture import enlarge
 from ...raster import shifted
 from ..canvas import heading, slung
-from ..fields import cells, noise, shade
 from .plants import bush, vine
 
 _FRET = (6j, 0, 7, 7 + 6j, 3 + 6j, 3 + 3j)

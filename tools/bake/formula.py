@@ -1,9 +1,9 @@
-"""Lets a piece follow the pose: "=wind - 26" is worked out, and "head_{face}" is filled in."""
+"""Lets a source use named values: "=wind - 26" is worked out, and "head_{face}" is filled in."""
 
 import ast
 import operator
 
-from ..source import SourceError
+from .source import SourceError
 
 OPERATORS = {ast.Add: operator.add, ast.Sub: operator.sub, ast.Mult: operator.mul, ast.Div: operator.truediv}
 FUNCTIONS = {"min": min, "max": max}

@@ -2,7 +2,7 @@
 
 import numpy as np
 
-from ..raster import polygon_mask, shifted
+from .raster import polygon_mask, shifted
 
 _BAYER = (np.array([[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]) + 0.5) / 16
 _LATTICE = 64
