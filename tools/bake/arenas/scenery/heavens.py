@@ -3,8 +3,10 @@
 import numpy as np
 
 from ...fields import dithered, noise, shade
+from ...palette import RGBA
 from ..canvas import bounds, heading
 
+_BRIGHTNESS = RGBA[:, :3].sum(axis=1)
 _SUN = (-0.72, -0.38, 0.58)
 _GOLDEN_ANGLE = 137.5  # spreads craters evenly, without a pattern
 
@@ -39,8 +41,7 @@ def aurora(canvas, points, height, colours):
     hem = np.interp(x, np.real(points), np.imag(points)) + noise(x / 46, x * 0, canvas.seed(), 2) * 30
     rise = (hem - y) / height / (0.8 + noise((x + y * 0.2) / 7, x * 0, canvas.seed(), 2) * 0.7)
     light = np.minimum((1 - rise).clip(0) ** 2, 1 + rise * 12) * np.sin(along * np.pi) ** 0.8
-    level = dithered(light * len(colours), x, y, 0.6)
-    canvas.fill(x, y, level > 0, shade(colours, level - 1))
+    _shine(canvas, x, y, light, colours)
 
 
 def galaxy(canvas, at, radius, tilt, colours):
@@ -49,8 +50,14 @@ def galaxy(canvas, at, radius, tilt, colours):
     disc = place.real + 2.3j * place.imag
     arms = np.cos(2 * np.angle(disc) + np.log(abs(disc) + 0.05) * 5.5) + noise(x / 3, y / 2, canvas.seed())
     light = (1 - abs(disc)).clip(0) * (0.36 + arms * 0.3) + np.exp(-abs(disc) * 6) * 0.8
+    _shine(canvas, x, y, light, colours)
+
+
+def _shine(canvas, x, y, light, colours):
+    """Paints a light from 0 to 1 wherever it outshines the sky."""
     level = dithered(light * len(colours), x, y, 0.6)
-    canvas.fill(x, y, level > 0, shade(colours, level - 1))
+    lit = shade(colours, level - 1)
+    canvas.fill(x, y, (level > 0) & (_BRIGHTNESS[lit] > _BRIGHTNESS[canvas.read(x, y)]), lit)
 
 
 def _sphere(place):
