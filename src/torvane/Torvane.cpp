@@ -7,6 +7,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/popup/PopUpManager.h"
 #include "platform/ui/skin/TiledImage.h"
+#include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
 #include "torvane/assets/source/MobileTheme.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
@@ -67,6 +68,8 @@ void Torvane::afterBuildWorld() {
     cDesk = engine::SBaseDesk::CURRENT_DESK();
     THEME = std::make_shared<MobileTheme>(cDesk, INTERFACE_SCALE);
     UI_TEXTURES = platform::TextureAtlas::fromAsset("UI", INTERFACE_SCALE);
+    // The sound bank decodes its effects when it is first asked for: better behind the splash than in a count-down.
+    TVNSSoundManager::singleTone();
     tileBackground(CURRENT_WORLD()->stage());
     cDesk->showScreen(addScreens());
 }

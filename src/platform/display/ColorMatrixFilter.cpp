@@ -57,7 +57,7 @@ void ColorMatrixFilter::apply(Bitmap& bitmap) const {
     // Pixel art comes in long runs of one colour.
     std::uint32_t before = 0;
     std::uint32_t after = apply(before);
-    for (std::uint32_t& pixel : bitmap.pixels) {
+    for (std::uint32_t& pixel : bitmap.isPaletted() ? bitmap.palette : bitmap.pixels) {
         if (pixel != before) {
             before = pixel;
             after = apply(pixel);

@@ -17,6 +17,7 @@ Handle Scheduler::delayCall(double seconds, std::function<void()> call) {
 void Scheduler::advance(double seconds) {
     _elapsedTime += seconds;
     _chains.forEach([seconds](Chain& chain) { advanceChain(chain, seconds); });
+    advanced.emit(seconds);
 }
 
 void Scheduler::advanceChain(Chain& chain, double seconds) {

@@ -11,6 +11,10 @@ namespace platform {
 struct Bitmap;
 class TextureSheet;
 
+/// When a sheet's pixels go to the device. Waiting holds up the first frame that shows them, but spares the time and
+/// the memory for pictures that most runs never show.
+enum class Upload { AtOnce, WhenFirstDrawn };
+
 /// A picture: a region of a sheet of pixels, placed in a frame. It is a cheap value; the sheet lives as long as any
 /// texture of it. `scale` is the number of its pixels per stage unit.
 class Texture {

@@ -44,20 +44,20 @@ PixelRect readFrame(pugi::xml_node picture, const PixelRect& region) {
 } // namespace
 
 TextureAtlas::TextureAtlas(Bitmap bitmap, std::string_view xml, double scale)
-    : TextureAtlas(TextureSheet::bitmapSource(std::move(bitmap)), xml, scale) {}
+    : TextureAtlas(TextureSheet::bitmapSource(std::move(bitmap)), xml, scale, Upload::AtOnce) {}
 
-TextureAtlas TextureAtlas::fromAsset(std::string_view name, double scale) {
+TextureAtlas TextureAtlas::fromAsset(std::string_view name, double scale, Upload when) {
     const std::string stem = "atlases/" + std::string(name);
-    return {TextureSheet::assetSource(stem + ".png"), asset(stem + ".xml"), scale};
+    return {TextureSheet::assetSource(stem + ".png"), asset(stem + ".xml"), scale, when};
 }
 
-TextureAtlas::TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale) {
+TextureAtlas::TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale, Upload when) {
     pugi::xml_document document;
     if (const auto result = document.load_buffer(xml.data(), xml.size()); !result)
         throw Error("atlas", result.description());
 
     const Bitmap bitmap = source();
-    const auto sheet = std::make_shared<TextureSheet>(source, bitmap);
+    const auto sheet = std::make_shared<TextureSheet>(source, bitmap, when);
     _texture = {sheet, bitmap.area(), bitmap.area(), scale, false};
 
     for (const pugi::xml_node element : document.document_element().children("SubTexture")) {

@@ -38,7 +38,7 @@ public:
     /// Of two elements of one name the later holds. Throws for broken XML and for a picture outside the bitmap.
     TextureAtlas(Bitmap bitmap, std::string_view xml, double scale = 1);
     /// The embedded atlases/NAME.png and atlases/NAME.xml.
-    static TextureAtlas fromAsset(std::string_view name, double scale = 1);
+    static TextureAtlas fromAsset(std::string_view name, double scale = 1, Upload when = Upload::AtOnce);
 
     const Pictures& pictures() const { return _pictures; }
     /// Null for a name that the atlas lacks.
@@ -51,7 +51,7 @@ public:
     const Texture& texture() const { return _texture; }
 
 private:
-    TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale);
+    TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale, Upload when);
 
     Texture _texture;
     Pictures _pictures;

@@ -20,8 +20,8 @@ TextureSheet::Source TextureSheet::bitmapSource(Bitmap bitmap) {
     return [bitmap = std::move(bitmap)] { return bitmap; };
 }
 
-TextureSheet::TextureSheet(Source source, const Bitmap& bitmap) : _source(std::move(source)) {
-    _copies.push_back({bitmap.area(), std::nullopt, renderer().upload(bitmap)});
+TextureSheet::TextureSheet(Source source, const Bitmap& bitmap, Upload when) : _source(std::move(source)) {
+    _copies.push_back({bitmap.area(), std::nullopt, when == Upload::AtOnce ? renderer().upload(bitmap) : nullptr});
 }
 
 void TextureSheet::prepare(const PixelRect& region, const ColorMatrixFilter& filter) {
@@ -35,7 +35,7 @@ const TextureSheet::Copy& TextureSheet::copyOf(const PixelRect& region, const Co
         prepare(area(), *filter);
 
     Copy& copy = *find(region, filter);
-    if (copy.texture->isLost())
+    if (!copy.texture || copy.texture->isLost())
         upload(copy);
     return copy;
 }

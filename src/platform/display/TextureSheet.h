@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/ColorMatrixFilter.h"
+#include "platform/display/Texture.h"
 #include "platform/runtime/IRenderer.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ public:
     struct Copy {
         PixelRect region;
         std::optional<ColorMatrixFilter> filter;
+        /// Null until it is uploaded.
         std::unique_ptr<IDeviceTexture> texture;
     };
 
@@ -28,7 +30,7 @@ public:
     static Source bitmapSource(Bitmap bitmap);
 
     /// `bitmap` is what the source gives.
-    TextureSheet(Source source, const Bitmap& bitmap);
+    TextureSheet(Source source, const Bitmap& bitmap, Upload when = Upload::AtOnce);
 
     const PixelRect& area() const { return _copies.front().region; }
 

@@ -1,16 +1,11 @@
 #include "platform/display/Tween.h"
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/Scheduler.h"
 
 #include <cmath>
 
 namespace platform {
-namespace {
-
-/// Frame times that add up to the duration may fall short of it by a rounding error.
-constexpr double TIME_TOLERANCE = 1e-9;
-
-} // namespace
 
 Tween::Tween(double duration, Easing easing, double delay) : _duration(duration), _easing(easing), _time(-delay) {}
 
@@ -40,13 +35,13 @@ Tween& Tween::onComplete(std::function<void()> callback) {
 
 double Tween::advance(double seconds) {
     _time += seconds;
-    if (_time < -TIME_TOLERANCE)
+    if (_time < -Scheduler::TIME_TOLERANCE)
         return 0;
     if (!std::exchange(_hasStarted, true))
         for (Property& property : _properties)
             property.startValue = property.get();
 
-    _isComplete = _time >= _duration - TIME_TOLERANCE;
+    _isComplete = _time >= _duration - Scheduler::TIME_TOLERANCE;
     const double fraction = _isComplete ? 1 : _easing(std::max(_time, 0.0) / _duration);
     for (const Property& property : _properties)
         property.set(std::lerp(property.startValue, property.endValue, fraction));

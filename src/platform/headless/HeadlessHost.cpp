@@ -3,6 +3,7 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/headless/BlindRenderer.h"
 #include "platform/sdl/SdlCanvas.h"
+#include "platform/sdl/SdlMixer.h"
 #include "platform/sdl/SdlTypesetter.h"
 
 namespace platform {
@@ -20,7 +21,7 @@ Point toPixels(Point position) {
 HeadlessHost::HeadlessHost(HeadlessOptions options)
     : _device(options.device), _typesetter(std::make_unique<SdlTypesetter>()),
       _storage(options.storage ? std::move(options.storage) : std::make_shared<MemoryStorage>()),
-      _runtime(*this, options.seed) {
+      _mixer(options.sounds ? std::make_unique<SdlMixer>() : nullptr), _runtime(*this, options.seed) {
     // The game is played in landscape however the device reports its screen.
     const auto [shortSide, longSide] = std::minmax(_device.screenWidth, _device.screenHeight);
     if (options.draws)

@@ -19,6 +19,8 @@ struct HeadlessOptions {
     std::uint64_t seed = 1;
     /// With the real software renderer. Otherwise no picture is even decoded, which is far faster.
     bool draws = false;
+    /// Also through the real mixer, which decodes the sounds and plays them on real time.
+    bool sounds = false;
     /// Shared with another host, it stands for a restart. By default an empty `MemoryStorage`.
     std::shared_ptr<IStorage> storage;
 };

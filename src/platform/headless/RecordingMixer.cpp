@@ -28,7 +28,9 @@ void RecordingMixer::advance(double milliseconds) {
         _clock += milliseconds;
 }
 
-IMixer::SoundId RecordingMixer::load(const std::string& assetPath, SoundKind) {
+IMixer::SoundId RecordingMixer::load(const std::string& assetPath, SoundKind kind) {
+    if (_speaker)
+        _speaker->load(assetPath, kind);
     const auto id = static_cast<SoundId>(std::ranges::find(_paths, assetPath) - _paths.begin());
     if (id == std::ssize(_paths))
         _paths.push_back(assetPath);
@@ -36,6 +38,8 @@ IMixer::SoundId RecordingMixer::load(const std::string& assetPath, SoundKind) {
 }
 
 IMixer::PlaybackId RecordingMixer::play(SoundId sound, double startTime, int times, const SoundTransform& transform) {
+    if (_speaker)
+        _speaker->play(sound, startTime, times, transform);
     // The older half goes, but for the music that is still looping.
     if (_playbacks.size() >= MAX_PLAYBACKS)
         std::erase_if(_playbacks, [this](const Playback& each) {
@@ -46,6 +50,8 @@ IMixer::PlaybackId RecordingMixer::play(SoundId sound, double startTime, int tim
 }
 
 void RecordingMixer::stop(PlaybackId id) {
+    if (_speaker)
+        _speaker->stop(id);
     if (Playback* playback = find(id))
         playback->isStopped = true;
 }

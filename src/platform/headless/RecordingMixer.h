@@ -2,6 +2,7 @@
 
 #include "platform/runtime/IMixer.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ public:
         bool isStopped = false;
     };
 
+    /// A `speaker` is handed every sound as well. It must be new, so that the two count their ids alike.
+    explicit RecordingMixer(std::unique_ptr<IMixer> speaker = nullptr) : _speaker(std::move(speaker)) {}
+
     /// Oldest first. Only the latest few thousand are kept, so that a long run does not grow.
     const std::vector<Playback>& playbacks() const { return _playbacks; }
     int countOf(std::string_view name) const;
@@ -45,6 +49,7 @@ private:
     double playedTime(const Playback& playback) const;
     bool isSounding(const Playback& playback) const;
 
+    std::unique_ptr<IMixer> _speaker;
     std::vector<std::string> _paths;
     std::vector<Playback> _playbacks;
     PlaybackId _lastId = 0;

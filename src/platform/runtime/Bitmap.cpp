@@ -7,7 +7,7 @@ Bitmap Bitmap::filled(int width, int height, std::uint32_t pixel) {
 }
 
 bool Bitmap::isOpaque(const PixelRect& region) const {
-    if (pixels.empty())
+    if (!hasPixels())
         return false;
     for (int y = region.y; y < region.bottom(); ++y)
         for (int x = region.x; x < region.right(); ++x)
@@ -17,12 +17,13 @@ bool Bitmap::isOpaque(const PixelRect& region) const {
 }
 
 Bitmap Bitmap::cropped(const PixelRect& region) const {
-    if (pixels.empty())
+    if (!hasPixels())
         return {region.width, region.height};
     Bitmap part = filled(region.width, region.height, 0);
-    for (int y = 0; y < region.height; ++y)
-        for (int x = 0; x < region.width; ++x)
-            part.at(x, y) = at(region.x + x, region.y + y);
+    auto pixel = part.pixels.begin();
+    for (int y = region.y; y < region.bottom(); ++y)
+        for (int x = region.x; x < region.right(); ++x)
+            *pixel++ = at(x, y);
     return part;
 }
 

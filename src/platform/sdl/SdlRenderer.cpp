@@ -11,6 +11,8 @@ namespace {
 /// At a scale of 1.5 every third pixel's centre lies on the line between two texels, and a GPU would pick either. A
 /// nudge of this many pixels settles it, and is too small to change which pixels are covered.
 constexpr float TIE_BREAK = 0.125F;
+/// A paletted sheet is put into full colour so many rows at a time, which spares a whole second copy of it.
+constexpr int UPLOAD_ROWS = 32;
 
 /// Destroying an SDL renderer destroys its textures too.
 class SdlTexture final : public IDeviceTexture {
@@ -70,7 +72,7 @@ PixelRect SdlRenderer::output() const {
 
 Bitmap SdlRenderer::decodePng(std::string_view bytes) {
     const SurfacePtr surface(checked(IMG_LoadTyped_RW(streamOf(bytes), SDL_TRUE, "PNG"), "picture"));
-    return toBitmap(*surface);
+    return surface->format->format == SDL_PIXELFORMAT_INDEX8 ? toPalettedBitmap(*surface) : toBitmap(*surface);
 }
 
 std::unique_ptr<IDeviceTexture> SdlRenderer::upload(const Bitmap& bitmap) {
@@ -78,7 +80,11 @@ std::unique_ptr<IDeviceTexture> SdlRenderer::upload(const Bitmap& bitmap) {
         SDL_CreateTexture(device(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
         "texture");
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(), bitmap.width * 4);
+    for (int top = 0; top < bitmap.height; top += UPLOAD_ROWS) {
+        const PixelRect band = bitmap.area().intersection({0, top, bitmap.width, UPLOAD_ROWS});
+        const SDL_Rect area = toSdl(band);
+        SDL_UpdateTexture(texture, &area, bitmap.cropped(band).pixels.data(), band.width * 4);
+    }
     return std::make_unique<SdlTexture>(_device, texture);
 }
 

@@ -13,7 +13,8 @@ public:
 private:
     void initialize() override;
 
-    const platform::TextureAtlas instruction = platform::TextureAtlas::fromAsset("instructions");
+    const platform::TextureAtlas instruction =
+        platform::TextureAtlas::fromAsset("instructions", 1, platform::Upload::WhenFirstDrawn);
 };
 
 } // namespace torvane

@@ -13,7 +13,8 @@ public:
 private:
     void initialize() override;
 
-    const platform::TextureAtlas instruction = platform::TextureAtlas::fromAsset("traditionalInstructions");
+    const platform::TextureAtlas instruction =
+        platform::TextureAtlas::fromAsset("traditionalInstructions", 1, platform::Upload::WhenFirstDrawn);
 };
 
 } // namespace torvane

@@ -5,7 +5,10 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TrueTypeFont.h"
 #include "platform/runtime/Assets.h"
+#include "platform/sdl/SdlSupport.h"
 #include "support/AllocationCounter.h"
+
+#include <SDL_image.h>
 
 #include <cmath>
 #include <set>
@@ -201,6 +204,21 @@ TEST(RenderingTest, AFilterRecoloursOnlyWhatItHoldsWhetherPreparedOrNot) {
         image->setFilter(inversion);
         EXPECT_EQ(canvas.rows(), (Rows{"cr....", "..rgb.", "..r.b."}));
     }
+}
+
+TEST(RenderingTest, APalettedSheetLooksLikeItsFullColoursWheneverItIsUploaded) {
+    const SurfacePtr png(IMG_Load_RW(streamOf(asset("atlases/Theme.png")), SDL_TRUE));
+    const auto plainAndInverted = [&png](const std::function<Texture()>& load) {
+        Canvas canvas(png->w, png->h);
+        const auto image = canvas.show(load());
+        const Bitmap plain = canvas.frame();
+        image->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::inversion()));
+        return std::pair(plain, canvas.frame());
+    };
+    const auto expected = plainAndInverted([&png] { return Texture::fromBitmap(toBitmap(*png)); });
+    for (const Upload when : {Upload::AtOnce, Upload::WhenFirstDrawn})
+        EXPECT_TRUE(plainAndInverted([when] { return TextureAtlas::fromAsset("Theme", 1, when).texture(); }) ==
+                    expected);
 }
 
 TEST(RenderingTest, TheFrameAfterALostDeviceIsTheSameEvenWhileStopped) {

@@ -1,4 +1,5 @@
 #include "platform/PlatformFixtures.h"
+#include "platform/display/DelayedCall.h"
 #include "platform/display/Tween.h"
 
 namespace platform {
@@ -58,6 +59,20 @@ TEST_F(SchedulerTest, ADelayedCallMayCancelOthersAndReplaceItself) {
         scheduler.advance(0.5);
         EXPECT_EQ(value, calls);
     }
+}
+
+TEST_F(SchedulerTest, AReusableCallComesOncePerStartUnlessCancelled) {
+    DelayedCall call(scheduler, [this] { ++value; });
+    call.start(0.01);
+    call.start(1);
+    for (int tenth = 1; tenth <= 25; ++tenth) {
+        scheduler.advance(0.1);
+        EXPECT_EQ(value, tenth < 10 ? 0 : 1);
+    }
+    call.start(1);
+    call.cancel();
+    scheduler.advance(2);
+    EXPECT_EQ(value, 1);
 }
 
 TEST(DisplayEngineTest, NoTimePassesWhileStoppedOrInTheBackground) {

@@ -13,7 +13,8 @@ constexpr double SPENT_LINGER = 0.1;
 } // namespace
 
 AttackPack::AttackPack(AdditionKind ns, const Spawn& spawn, double damage)
-    : BaseAdditonPack(ns, spawn), attackDamage(damage), _recipe(recipeOf(ns)) {}
+    : BaseAdditonPack(ns, spawn), attackDamage(damage), _recipe(recipeOf(ns)),
+      _spentEnd(platform::DisplayEngine::current().scheduler(), [this] { dispose(); }) {}
 
 void AttackPack::init() {
     Timeline frames = animate(_recipe.frames, _recipe.anchor);
@@ -47,7 +48,7 @@ void AttackPack::applyDamagedTo(BaseCharacterPack& victim) {
     if (!victim.isInCombo())
         victim.sMachine.transitTo(*victim.sDamage);
     attack.setValue(0);
-    _spentEnd = platform::DisplayEngine::current().scheduler().delayCall(SPENT_LINGER, [this] { dispose(); });
+    _spentEnd.start(SPENT_LINGER);
 }
 
 void AttackPack::applyHugeDamagedTo(BaseCharacterPack& victim) {

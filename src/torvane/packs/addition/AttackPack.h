@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/base/Handle.h"
+#include "platform/display/DelayedCall.h"
 #include "torvane/packs/addition/BaseAdditonPack.h"
 
 namespace torvane {
@@ -31,7 +31,7 @@ private:
     void arm(double damage);
 
     const AttackRecipe& _recipe;
-    platform::Handle _spentEnd;
+    platform::DelayedCall _spentEnd;
 };
 
 } // namespace torvane
