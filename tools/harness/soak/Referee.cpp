@@ -1,0 +1,97 @@
+#include "harness/soak/Referee.h"
+
+#include "platform/base/Error.h"
+#include "torvane/Torvane.h"
+#include "torvane/levels/NormalGameLevel.h"
+#include "torvane/packs/BaseCharacterPack.h"
+#include "torvane/packs/addition/AttackPack.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace soak {
+
+using namespace torvane;
+
+namespace {
+
+/// The height of a fighter's pivot when it stands on the floor.
+constexpr double FLOOR = 637;
+/// Steps. A leap at the arena's edge carries past the end of the floor before the edge pushes back.
+constexpr int LONGEST_OVERSHOOT = 1;
+/// Steps. The darkness of one blink may run into that of the next.
+constexpr int LONGEST_BLINK = 20;
+
+void require(bool holds, std::string_view subject, const char* complaint) {
+    if (!holds)
+        throw platform::Error(std::string(subject), complaint);
+}
+
+bool isInRange(const engine::NumericBrick& gauge) {
+    return gauge.value() >= 0 && gauge.value() <= ActorPack::FULL;
+}
+
+} // namespace
+
+void Referee::check(const Cast& cast) {
+    for (const ActorPack* actor : cast.actors)
+        require(std::isfinite(actor->pivot.x()) && std::isfinite(actor->pivot.y()), actor->recycleKey(),
+                "The position is not finite");
+    for (const BaseCharacterPack* fighter : cast.fighters)
+        checkFighter(*fighter);
+    checkList();
+    checkTree();
+    checkPlanes(cast);
+}
+
+void Referee::checkFighter(const BaseCharacterPack& fighter) {
+    require(isInRange(fighter.hp), fighter.name(), "The HP are out of range");
+    require(isInRange(fighter.mp), fighter.name(), "The MP are out of range");
+
+    // Every fighter sinks into the floor a little, and is lifted in the next step if the floor has caught it.
+    Spells& spells = _spells[&fighter];
+    spells.sunk = fighter.pivot.y() > FLOOR + 1 && fighter.pivot.isInAir() ? spells.sunk + 1 : 0;
+    require(spells.sunk <= LONGEST_OVERSHOOT, fighter.name(), "It is under the floor");
+    spells.unseen = fighter.texture.isVisible() && fighter.texture.width() > 0 ? 0 : spells.unseen + 1;
+    require(spells.unseen <= LONGEST_BLINK, fighter.name(), "It is invisible for longer than a blink");
+}
+
+void Referee::checkList() {
+    _seen.assign(currentLevel().children().begin(), currentLevel().children().end());
+    requireEachSeenOnce("A pack is listed twice");
+}
+
+void Referee::checkTree() {
+    _seen.clear();
+    gatherFiled(currentLevel().quadTree.rootNode());
+    requireEachSeenOnce("A collider is filed twice");
+}
+
+int Referee::gatherFiled(const engine::QuadTreeNode& node) {
+    for (const engine::QuadTreeColliderBrick* collider : node.items()) {
+        require(collider->node() == &node, collider->packedIn().name(), "A collider is not where it thinks it is");
+        require(!collider->isDisposed(), collider->packedIn().name(), "A collider has outlived its pack");
+        _seen.push_back(collider);
+    }
+    int count = static_cast<int>(node.items().size());
+    for (const engine::QuadTreeNode& child : node.children())
+        count += gatherFiled(child);
+    require(count == node.numNodeItems(), "quadTree", "A node has lost count");
+    return count;
+}
+
+// A shield is two pictures, and a graveyard lies on another plane. Two bars float over all but the human's hero.
+void Referee::checkPlanes(const Cast& cast) {
+    const auto shields = std::ssize(cast.actors) - std::ssize(cast.fighters) - std::ssize(cast.attacks);
+    const auto graveyards = std::ranges::count(cast.attacks, GraveGraveyard, &AttackPack::kind);
+    require(Torvane::MainGamePlane->numChildren() == std::ssize(cast.actors) + shields - graveyards, "MainGamePlane",
+            "A pack is drawn twice, or not at all");
+    require(Torvane::BarPlane->numChildren() <= 2 * std::ssize(cast.fighters), "BarPlane", "A bar is drawn twice");
+}
+
+void Referee::requireEachSeenOnce(const char* complaint) {
+    std::ranges::sort(_seen);
+    require(std::ranges::adjacent_find(_seen) == _seen.end(), "CURRENT_LEVEL", complaint);
+}
+
+} // namespace soak
