@@ -185,12 +185,23 @@ private:
     Referee _referee;
 };
 
+std::uint64_t digestOf(Seed seed) {
+    Totals totals;
+    Bout(seed, totals).play();
+    return totals.digest.value();
+}
+
 } // namespace
 
 bool playMatches(int count, Seed firstSeed) {
+    const std::uint64_t firstDigest = digestOf(firstSeed);
     Totals totals;
     for (int match = 0; match < count; ++match)
         Bout(firstSeed + match, totals).play();
+    if (digestOf(firstSeed) != firstDigest) {
+        std::cerr << "seed " << firstSeed << ": The match went otherwise after others had been played\n";
+        ++totals.violations;
+    }
 
     std::cout << "matches=" << count << "\nsteps=" << totals.steps << "\ncontested=" << totals.contested
               << "\ndecided=" << totals.decided << "\nviolations=" << totals.violations << "\ndigest=" << std::hex
