@@ -3,6 +3,7 @@
 #include "harness/soak/Soak.h"
 #include "platform/ui/popup/PopUpManager.h"
 #include "torvane/levels/NormalGameLevel.h"
+#include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/screens/data/GameModes.h"
 
 #include <iostream>
@@ -17,6 +18,7 @@ namespace {
 constexpr int EVENTS_PER_LAUNCH = 5000;
 /// After so many, the way back to the menu is tried.
 constexpr int EVENTS_PER_SPELL = 1000;
+constexpr int EVENTS_PER_DEATH = 250;
 
 /// Drawing is slow, so few launches draw, and those on a small screen.
 constexpr Seed LAUNCHES_PER_DRAWN_ONE = 5;
@@ -50,6 +52,14 @@ void leadToMatch(GameDriver& game, Dice& dice) {
     game.tapText("Fight!");
 }
 
+/// Nor does he see many fights to their end, unless fate lends a hand.
+void strikeSomeoneDown(Dice& dice) {
+    if (!torvane::NormalGameLevel::CURRENT_LEVEL)
+        return;
+    if (const auto fighters = GameDriver::fighters(); !fighters.empty())
+        dice.anyOf(fighters)->hp.setValue(0);
+}
+
 /// The screen's name, and for a match what it is doing.
 std::string whereabouts(const GameDriver& game) {
     if (game.screenName() != "GAME")
@@ -66,6 +76,8 @@ void launch(Seed seed, int events, std::map<std::string, int>& eventsByScreen) {
     for (int event = 1; event <= events; ++event) {
         ++eventsByScreen[whereabouts(game)];
         monkey.act();
+        if (dice.oneIn(EVENTS_PER_DEATH))
+            strikeSomeoneDown(dice);
         // The last spell ends with the game closed wherever it is.
         if (event % EVENTS_PER_SPELL == 0 && (event < events || dice.oneIn(2))) {
             monkey.letGo();
