@@ -1,9 +1,8 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include "platform/sdl/Png.h"
 #include "platform/sdl/SdlSupport.h"
 #include "platform/sdl/TexelCuts.h"
-
-#include <SDL_image.h>
 
 namespace platform {
 namespace {
@@ -71,8 +70,7 @@ PixelRect SdlRenderer::output() const {
 }
 
 Bitmap SdlRenderer::decodePng(std::string_view bytes) {
-    const SurfacePtr surface(checked(IMG_LoadTyped_RW(streamOf(bytes), SDL_TRUE, "PNG"), "picture"));
-    return surface->format->format == SDL_PIXELFORMAT_INDEX8 ? toPalettedBitmap(*surface) : toBitmap(*surface);
+    return readPng(bytes);
 }
 
 std::unique_ptr<IDeviceTexture> SdlRenderer::upload(const Bitmap& bitmap) {

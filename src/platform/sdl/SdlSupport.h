@@ -43,7 +43,5 @@ inline bool isLinux() {
 
 /// The surface's pixels, up to a width.
 Bitmap toBitmap(SDL_Surface& surface, int maxWidth = SDL_MAX_SINT32);
-/// For a surface of one byte a pixel.
-Bitmap toPalettedBitmap(SDL_Surface& surface);
 
 } // namespace platform

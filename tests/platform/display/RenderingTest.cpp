@@ -5,6 +5,7 @@
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TrueTypeFont.h"
 #include "platform/runtime/Assets.h"
+#include "platform/sdl/Png.h"
 #include "platform/sdl/SdlSupport.h"
 #include "support/AllocationCounter.h"
 
@@ -207,6 +208,9 @@ TEST(RenderingTest, AFilterRecoloursOnlyWhatItHoldsWhetherPreparedOrNot) {
 }
 
 TEST(RenderingTest, APalettedSheetLooksLikeItsFullColoursWheneverItIsUploaded) {
+    ASSERT_TRUE(readPng(asset("atlases/Theme.png")).isPaletted());
+    EXPECT_THROW(readPng(asset("atlases/Theme.png").substr(0, 2000)), Error);
+
     const SurfacePtr png(IMG_Load_RW(streamOf(asset("atlases/Theme.png")), SDL_TRUE));
     const auto plainAndInverted = [&png](const std::function<Texture()>& load) {
         Canvas canvas(png->w, png->h);
