@@ -40,6 +40,11 @@ const TextureSheet::Copy& TextureSheet::copyOf(const PixelRect& region, const Co
     return copy;
 }
 
+void TextureSheet::unload() {
+    for (Copy& copy : _copies)
+        copy.texture.reset();
+}
+
 TextureSheet::Copy* TextureSheet::find(const PixelRect& region, const ColorMatrixFilter* filter) {
     if (!filter)
         return &_copies.front();

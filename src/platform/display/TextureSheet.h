@@ -20,7 +20,7 @@ public:
     struct Copy {
         PixelRect region;
         std::optional<ColorMatrixFilter> filter;
-        /// Null until it is uploaded.
+        /// Null while it is not on the device.
         std::unique_ptr<IDeviceTexture> texture;
     };
 
@@ -38,6 +38,8 @@ public:
     void prepare(const PixelRect& region, const ColorMatrixFilter& filter);
     /// A copy that holds the region and is ready to draw. The filter may be null.
     const Copy& copyOf(const PixelRect& region, const ColorMatrixFilter* filter);
+    /// Frees the memory that the sheet takes on the device, until it is next drawn.
+    void unload();
 
 private:
     Copy* find(const PixelRect& region, const ColorMatrixFilter* filter);

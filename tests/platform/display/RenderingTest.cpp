@@ -3,6 +3,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Painter.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TextureSheet.h"
 #include "platform/display/TrueTypeFont.h"
 #include "platform/runtime/Assets.h"
 #include "platform/sdl/Png.h"
@@ -216,6 +217,8 @@ TEST(RenderingTest, APalettedSheetLooksLikeItsFullColoursWheneverItIsUploaded) {
         Canvas canvas(png->w, png->h);
         const auto image = canvas.show(load());
         const Bitmap plain = canvas.frame();
+        image->texture().sheet()->unload();
+        EXPECT_TRUE(canvas.frame() == plain);
         image->setFilter(std::make_shared<ColorMatrixFilter>(ColorMatrixFilter::inversion()));
         return std::pair(plain, canvas.frame());
     };

@@ -15,6 +15,8 @@ using torvane::NormalGameLevel;
 namespace {
 
 constexpr int NUM_COMPUTERS = 6;
+/// The way through the menus is not measured, and goes faster with fewer frames to draw.
+constexpr double MENU_FRAME_RATE = 10;
 /// Milliseconds, nearly all of it.
 constexpr double SKIPPED_COUNT_DOWN = 3800;
 /// No set-up screen has room for a sixth computer hero, so he drops in afterwards.
@@ -23,15 +25,28 @@ const torvane::HeroSlot SIXTH_SLOT{.team = 1 << NUM_COMPUTERS, .position = {80, 
 } // namespace
 
 Fight::Fight(const platform::HeadlessOptions& options, std::string_view playerHero) : game({.host = options}) {
+    const double frameRate = platform::runtime().frameRate();
+    platform::runtime().setFrameRate(MENU_FRAME_RATE);
+    visitTutorials();
     game.setUp({.kind = "Lonely Heroes ",
                 .heroes = {playerHero, "Grave", "Core", "Lord", "Grave", "Core"},
                 .arena = "Mystic Jungle"});
+    platform::runtime().setFrameRate(frameRate);
     load();
     torvane::currentLevel().createLord(SIXTH_SLOT).init();
     _heroes = GameDriver::fighters();
     game.host.runFrames();
     game.host.advanceClock(SKIPPED_COUNT_DOWN);
     game.awaitFight();
+}
+
+// As a new player would; whatever they leave behind then counts in the memory.
+void Fight::visitTutorials() {
+    game.tapPicture("UIIcons_Instruction");
+    for (const char* tutorial : {"Instinctive", "Traditional"}) {
+        game.tapText(tutorial);
+        game.tapText("Back");
+    }
 }
 
 void Fight::load() {
@@ -47,6 +62,11 @@ void Fight::load() {
 bool Fight::areAllSixAlive() const {
     return std::ranges::all_of(_heroes | std::views::reverse | std::views::take(NUM_COMPUTERS),
                                [](const BaseCharacterPack* hero) { return hero->hp.value() > 0; });
+}
+
+void Fight::healAll() {
+    for (BaseCharacterPack* hero : _heroes)
+        hero->hp.setValue(BaseCharacterPack::FULL);
 }
 
 bool Fight::hasMinions() const {

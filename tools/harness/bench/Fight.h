@@ -14,6 +14,8 @@ public:
     Fight(const platform::HeadlessOptions& options, std::string_view playerHero);
 
     bool areAllSixAlive() const;
+    /// Fills every hero's HP, for a run that must last until something has happened.
+    void healAll();
     bool hasMinions() const;
     /// Throws if there is none.
     torvane::BaseCharacterPack& player() const;
@@ -23,6 +25,7 @@ public:
     harness::GameDriver game;
 
 private:
+    void visitTutorials();
     void load();
 
     std::vector<torvane::BaseCharacterPack*> _heroes;

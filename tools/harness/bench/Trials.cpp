@@ -24,6 +24,7 @@ namespace {
 
 /// A fight in which nobody dies is cut off after ten minutes.
 constexpr int MAX_STEPS = 52'000;
+constexpr int MAX_FRAMES = 3600;
 constexpr int DRAWN_FRAMES = 400;
 /// A first match is watched for at least so many frames before the slow motion is cast, and so many in it.
 constexpr int FRAMES_AT_FULL_PACE = 180;
@@ -46,12 +47,6 @@ std::set<std::pair<const engine::PooledPack*, unsigned>> packsInPlay() {
 void runStep() {
     platform::DisplayEngine::current().scheduler().advance(currentLevel().timer().frameDuration());
     currentLevel().step();
-}
-
-/// The player only stands by, and must last.
-void refresh(torvane::BaseCharacterPack& player) {
-    player.hp.setValue(torvane::ActorPack::FULL);
-    player.mp.setValue(torvane::ActorPack::FULL);
 }
 
 bool isInSlowMotion() {
@@ -103,8 +98,8 @@ Figures measureDrawing(const Run& run) {
     const BareArena arena;
     std::vector<double> frames;
     std::vector<double> bareFrames;
-    while (frames.size() < DRAWN_FRAMES && fight.areAllSixAlive()) {
-        refresh(fight.player());
+    while (frames.size() < DRAWN_FRAMES) {
+        fight.healAll();
         frames.push_back(millisecondsFor([&] { fight.game.host.runFrames(); }));
         bareFrames.push_back(millisecondsFor([&] { arena.draw(); }));
     }
@@ -118,15 +113,16 @@ Figures measureFirstMatch(const Run& run) {
     torvane::BaseCharacterPack& player = fight.player();
     std::vector<double> frames;
     const auto runFrame = [&] {
-        if (!fight.areAllSixAlive())
-            throw Error("worst_frame_ratio", "A hero died before the summons and the slow motion were seen");
-        refresh(player);
+        if (frames.size() == MAX_FRAMES)
+            throw Error("worst_frame_ratio", "The summons or the slow motion never came");
+        fight.healAll();
         frames.push_back(millisecondsFor([&] { fight.game.host.runFrames(); }));
     };
 
     while (frames.size() < FRAMES_AT_FULL_PACE || !fight.hasMinions())
         runFrame();
     while (!isInSlowMotion()) {
+        player.mp.setValue(torvane::ActorPack::FULL);
         player.kRecorder->keyDown(torvane::KEY_SKILL3);
         runFrame();
         player.kRecorder->keyUp(torvane::KEY_SKILL3);

@@ -1,5 +1,7 @@
 #include "engine/desk/screens/InstructionScreen.h"
 
+#include "platform/display/TextureSheet.h"
+
 #include <cmath>
 
 namespace engine {
@@ -53,6 +55,14 @@ void InstructionScreen::draw() {
         const platform::Texture& img = picture->texture();
         picture->setScale(std::min(page.width / img.width(), PICTURE_SHARE * page.height / img.height()));
     }
+}
+
+// The pages are large and seldom seen twice, and a match needs the room.
+void InstructionScreen::removedFromStageHandler() {
+    BaseScreen::removedFromStageHandler();
+    for (const auto& picture : _pictures)
+        if (platform::TextureSheet* sheet = picture->texture().sheet())
+            sheet->unload();
 }
 
 } // namespace engine

@@ -21,6 +21,7 @@ protected:
     void addPage(std::string_view label, const platform::Texture& img);
     void initialize() override;
     void draw() override;
+    void removedFromStageHandler() override;
 
 private:
     const std::shared_ptr<platform::Header> _header = std::make_shared<platform::Header>();
