@@ -25,9 +25,9 @@ namespace {
 /// A fight in which nobody dies is cut off after ten minutes.
 constexpr int MAX_STEPS = 52'000;
 constexpr int MAX_FRAMES = 3600;
-constexpr int DRAWN_FRAMES = 400;
+constexpr int DRAWN_FRAMES = 300;
 /// A first match is watched for at least so many frames before the slow motion is cast, and so many in it.
-constexpr int FRAMES_AT_FULL_PACE = 180;
+constexpr int FRAMES_AT_FULL_PACE = 120;
 constexpr int FRAMES_IN_SLOW_MOTION = 30;
 
 platform::HeadlessOptions seenAndHeard(const Run& run) {

@@ -22,10 +22,10 @@ struct Trial {
 };
 
 constexpr Trial TRIALS[] = {
-    {"steps", measureSteps, 21},
+    {"steps", measureSteps, 11},
     {"drawing", measureDrawing, 1},
     {"first-match", measureFirstMatch, 5},
-    {"start-up", measureStartUp, 9},
+    {"start-up", measureStartUp, 7},
 };
 
 /// How the runs of a figure become one number.
@@ -35,10 +35,16 @@ struct Line {
 };
 
 constexpr Line REPORT[] = {
-    {"step_us"},     {"step_allocations", most},   {"frame_ms"},    {"bare_frame_ms"},
-    {"frame_ratio"}, {"worst_frame_ratio", least}, // A stall of the game's own comes in every run; the machine's do
-                                                   // not.
-    {"startup_ms"},  {"match_build_ms"},           {"peak_rss_mb"},
+    {"step_us"},
+    {"step_allocations", most},
+    {"frame_ms"},
+    {"bare_frame_ms"},
+    {"frame_ratio"},
+    {"worst_frame_ratio", least}, // A stall of the game's own comes in every run; the machine's do
+                                  // not.
+    {"startup_ms"},
+    {"match_build_ms"},
+    {"peak_rss_mb"},
 };
 
 using Samples = std::map<std::string, std::vector<double>>;
