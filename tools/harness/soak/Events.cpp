@@ -6,6 +6,7 @@
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/screens/data/GameModes.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <map>
 
@@ -20,15 +21,18 @@ constexpr int EVENTS_PER_LAUNCH = 5000;
 constexpr int EVENTS_PER_SPELL = 1000;
 constexpr int EVENTS_PER_DEATH = 250;
 
-/// Drawing is slow, so few launches draw, and those on a small screen.
-constexpr Seed LAUNCHES_PER_DRAWN_ONE = 5;
+/// The real renderer and mixer are slow, so few launches have them, and those on a small screen.
+constexpr Seed LAUNCHES_PER_REAL_ONE = 5;
 constexpr platform::DeviceFacts SMALL_PHONE{480, 320, 160};
 
 harness::GameOptions anyOptions(Seed seed, Dice& dice) {
-    const bool draws = seed % LAUNCHES_PER_DRAWN_ONE == 1;
+    const bool isReal = seed % LAUNCHES_PER_REAL_ONE == 1;
     return {.isPaid = !dice.oneIn(3),
             .supportsAds = dice.oneIn(2),
-            .host = {.device = draws ? SMALL_PHONE : dice.anyOf(harness::DEVICES).facts, .seed = seed, .draws = draws}};
+            .host = {.device = isReal ? SMALL_PHONE : dice.anyOf(harness::DEVICES).facts,
+                     .seed = seed,
+                     .draws = isReal,
+                     .sounds = isReal}};
 }
 
 /// As a player would: by waiting, dismissing what is open, giving up the match and going back.
@@ -91,6 +95,7 @@ void launch(Seed seed, int events, std::map<std::string, int>& eventsByScreen) {
 } // namespace
 
 bool throwEvents(int count, Seed firstSeed) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
     std::map<std::string, int> eventsByScreen;
     Seed seed = firstSeed;
     for (int left = count; left > 0; left -= EVENTS_PER_LAUNCH, ++seed) {
