@@ -31,6 +31,10 @@ void SettingScreen::initialize() {
     // An item's index is its controller type.
     _controlType->setItems({{"Instinctive"}, {"Traditional"}});
     _controlType->internalList().setTypicalItem({"TraditionalX"});
+    _controlType->internalList().setRowStyleOverride([](platform::ListRow& row) {
+        row.editStyle().skins.up = platform::Skin::fill(0x333333);
+        row.labelPart().setMinSize({100, 0});
+    });
 
     _settingList->setSelectable(false);
     _settingList->setItems({{.label = "Your Name", .accessory = _playerName},
