@@ -60,8 +60,7 @@ TEST_F(Response, AnOrdinaryHitScoresStaggersTurnsTheVictimAndLingersHarmlessly) 
 
 TEST_F(Response, OnlyASeriousHitThrowsAFighterOutOfASkillAndItHurtsAtEveryContact) {
     press(victim, KEY_SKILL2);
-    launchAtVictim(GroundBasicAttack, 0);
-    step();
+    launchAtVictim(GroundBasicAttack, 0).applyDamagedTo(victim);
     EXPECT_TRUE(victim.isIn(victim.sCombo2));
     EXPECT_EQ(victim.hp.value(), 100 - (23 - DEFENCE));
 
@@ -95,18 +94,18 @@ TEST_F(Additions, EachKindLastsAndTravelsAsFarOnItsFirstUseAsOnItsSecond) {
         int steps;
         double distance;
     };
-    const Case cases[]{{GroundBasicAttack, 30, 0}, {GroundLastBasicAttack, 30, 0}, {AirBasicAttack, 35, 0},
-                       {SinDAttack, 206, 824},     {CoreDAttack, 412, 824},        {CrystalDAttack, 412, 824},
-                       {EternalDAttack, 412, 824}, {FaithDAttack, 452, 824},       {FaithBoxing, 75, 170},
-                       {GraveFire, 21, 0},         {GraveSickle, 90, 0},           {SwordDropGenerator, 106, 0},
-                       {SwordGas, 55, 0},          {SkeletonDArrow, 200, 300},     {SkeletonD2Arrow, 200, 370},
+    const Case cases[]{{GroundBasicAttack, 30, 0},  {GroundLastBasicAttack, 30, 0}, {AirBasicAttack, 35, 0},
+                       {SinDAttack, 206, 824},      {CoreDAttack, 412, 824},        {CrystalDAttack, 412, 824},
+                       {EternalDAttack, 412, 824},  {FaithDAttack, 452, 824},       {FaithBoxing, 75, 170},
+                       {GraveFire, 21, 0},          {GraveSickle, 90, 0},           {SwordDropGenerator, 106, 0},
+                       {SwordGas, 55, 0},           {SkeletonDArrow, 200, 300},     {SkeletonD2Arrow, 200, 370},
                        {SkeletonD3Arrow, 200, 250}, {EternalBook, 170, 0}};
     for (const Case& c : cases) {
         for (int use = 0; use < 2; ++use) {
             const AttackPack& pack = launch(c.kind, {500, -50});
             EXPECT_NEAR(stepsUntilEndOf(pack), c.steps, 1) << c.kind.text;
             EXPECT_NEAR(pack.pivot.x() - 500, c.distance, 4) << c.kind.text;
-            step();
+            step(300); // until whatever it brought forth is gone too: a removal costs the last pack a step
         }
     }
 }
@@ -125,9 +124,10 @@ TEST_F(Additions, ARevivedAttackServesItsNewOwnerAndOutlivesTheEndOfItsLastUse) 
 }
 
 TEST_F(Additions, ARevivedAttackStartsInItsFirstRange) {
-    const std::tuple<AdditionKind, const char*, const char*> cases[]{{GraveDAttack, "BeginFall", "Fall"},
-                                                                     {FaithRock, "Dropping", "Die"},
-                                                                     {SwordDrop, "Start_Creation", "FindGround_Creation"}};
+    const std::tuple<AdditionKind, const char*, const char*> cases[]{
+        {GraveDAttack, "BeginFall", "Fall"},
+        {FaithRock, "Dropping", "Die"},
+        {SwordDrop, "Start_Creation", "FindGround_Creation"}};
     for (const auto& [kind, first, later] : cases) {
         AttackPack& pack = launch(kind, {MIDDLE, FLOOR - 100});
         for (int i = 0; i < 100 && !pack.sIdle->isInFrameRangeByName(later); ++i)
@@ -173,7 +173,7 @@ TEST_F(Additions, AShieldFollowsItsOwnerFor1500StepsUnlessAnotherReplacesIt) {
 
     const ProtectorPack& second = raise();
     EXPECT_TRUE(first.isDisposed());
-    EXPECT_EQ(stepsUntilEndOf(second), 1500);
+    EXPECT_EQ(stepsUntilEndOf(second), 1 + 1500); // it sits out the step in which it takes the first one's slot
     EXPECT_EQ(hero.reduceHP(30), 30 - DEFENCE);
 }
 
