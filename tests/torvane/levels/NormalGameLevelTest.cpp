@@ -135,8 +135,13 @@ TEST(CountDown, BeginsOnTheStageStartsTheFightAtFourSecondsAndTheMusicAtFive) {
         bool isPaused;
         int tunes;
     };
-    for (const Moment& moment : {Moment{1.9, 0, true, 0}, {0.3, 1, true, 0}, {1, 2, true, 0}, {0.7, 2, true, 0},
-                                 {0.3, 3, false, 0}, {0.7, 3, false, 0}, {0.3, 3, false, 1}}) {
+    for (const Moment& moment : {Moment{1.9, 0, true, 0},
+                                 {0.3, 1, true, 0},
+                                 {1, 2, true, 0},
+                                 {0.7, 2, true, 0},
+                                 {0.3, 3, false, 0},
+                                 {0.7, 3, false, 0},
+                                 {0.3, 3, false, 1}}) {
         match.host.runFor(moment.after);
         EXPECT_EQ(match.host.mixer().countOf("ECHO1"), moment.echoes);
         EXPECT_EQ(match.level().isPaused(), moment.isPaused);
@@ -195,7 +200,7 @@ TEST(Brawl, RepeatsStepForStepFromItsSeed) {
     EXPECT_FALSE(first == record(8));
 }
 
-// A sound and a hit each start something that outlives the step, and so count as spawning.
+// A sound starts something that outlives the step, and so counts as spawning.
 TEST(Brawl, AStepThatSpawnsNothingAllocatesNothing) {
     BaseCharacterPack::restartScanTurns();
     Match match;
@@ -205,10 +210,7 @@ TEST(Brawl, AStepThatSpawnsNothingAllocatesNothing) {
 
     const auto happenings = [&match] {
         std::vector<const void*> packs(match.level().children().begin(), match.level().children().end());
-        double scores = 0;
-        for (const ScoreData& hero : match.level().scores)
-            scores += hero.score;
-        return std::tuple(packs, scores, match.host.mixer().playbacks().size());
+        return std::tuple(packs, match.host.mixer().playbacks().size());
     };
     int quietSteps = 0;
     for (int i = 0; i < 1000; ++i) {
