@@ -30,7 +30,7 @@ class CharactersTest(unittest.TestCase):
     def test_a_bad_pose_is_refused_with_its_file_and_the_reason(self):
         cases = {
             "must contain the pivot": {"Idle": {"hurt": [2, -22, 26, 22]}},
-            "about 24 x 44": {"Idle": {"hurt": [-4, -22, 4, 22]}},
+            "about 30 x 48": {"Idle": {"hurt": [-4, -22, 4, 22]}},
             "have no hurt box": {"HugeDamage": {"hurt": [-12, -22, 12, 22]}},
             "right edge of the serious box": {"Idle": {"serious": [0, -20, 70, 20]}},
             "nothing is drawn in the serious box": {"Idle": {"serious": [60, -20, 70, 20]}},

@@ -76,7 +76,7 @@ def _checked_hurt(edges):
     if not (left < 0 < right and top < 0 < bottom):
         raise SourceError("the hurt box must contain the pivot, since shots fly at its height")
     if right - left not in HURT_WIDTHS or bottom - top not in HURT_HEIGHTS:
-        raise SourceError(f"the hurt box must be about 24 x 44, not {right - left} x {bottom - top}")
+        raise SourceError(f"the hurt box must be about 30 x 48, not {right - left} x {bottom - top}")
     return edges
 
 
