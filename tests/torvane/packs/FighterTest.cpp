@@ -126,8 +126,13 @@ TEST(DamageIntake, ABareHitCostsAtLeastOneAndAShieldedOneAtMostOne) {
     };
     Duel duel(CORE.create, FAR); // defence 16
     BaseCharacterPack& core = duel.hero;
-    for (const Case& c : {Case{true, 50, 50, 1}, {true, 50, 22.5, 0.5}, {true, 50, 10, -12}, {true, 95, 10, -5},
-                          {false, 50, 30, 14}, {false, 50, 3, 1}, {false, 5, 30, 5}}) {
+    for (const Case& c : {Case{true, 50, 50, 1},
+                          {true, 50, 22.5, 0.5},
+                          {true, 50, 10, -12},
+                          {true, 95, 10, -5},
+                          {false, 50, 30, 14},
+                          {false, 50, 3, 1},
+                          {false, 5, 30, 5}}) {
         ProtectorPack& shield = duel.level().createProtector(Protector, core.here(), 6, &core.pivot);
         core.setProtector(shield);
         if (!c.isShielded)
