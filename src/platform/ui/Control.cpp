@@ -6,6 +6,13 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+bool isHidden(const DisplayObject& object) {
+    return !object.isVisible() || (object.parent() && isHidden(*object.parent()));
+}
+
+} // namespace
 
 double Control::width() const {
     return _givenSize && !_ownWidth ? _givenSize->width : preferredSize().width;
@@ -129,7 +136,8 @@ void Control::handleTouch(const TouchEvent& event) {
     if (_finger != touch.id)
         return;
 
-    if (touch.isCancelled) {
+    // Another finger may have hidden the control meanwhile.
+    if (touch.isCancelled || isHidden(*this)) {
         forgetFinger();
     } else if (touch.phase == TouchPhase::Moved) {
         fingerMoved(point);

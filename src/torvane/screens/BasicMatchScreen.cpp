@@ -54,8 +54,8 @@ void BasicMatchScreen::initialize() {
 }
 
 void BasicMatchScreen::addHeader() {
-    setBackIcon(*btnPrev);
-    setLeadingIcon(*btnNext, "UIIcons_OK");
+    btnPrev->setIcon(interfaceTexture("UIIcons_Back"));
+    btnNext->setIcon(interfaceTexture("UIIcons_OK"));
     btnNext->setStyleName(Button::DANGER_STYLE);
     _header->setTitle(screenName());
     _header->setLeftItem(btnPrev);

@@ -145,6 +145,29 @@ TEST(ThemedControls, AListFollowsTheFingerGlidesAndStopsAtItsEndsWithoutChoosing
     EXPECT_EQ(list.selectedIndex(), 11) << "that row is clipped away";
 }
 
+TEST(ThemedControls, ASecondFingerFiresNeitherAHiddenRowNorAScrollingOne) {
+    Desk desk;
+    auto& list = desk.add<List>({0, 0, 200, 200});
+    list.setItems(numberedItems(12));
+    desk.host.runFrames();
+
+    desk.host.fingerDown({100, 30});
+    list.setVisible(false);
+    desk.host.fingerUp({100, 30});
+    list.setVisible(true);
+    EXPECT_EQ(list.selectedIndex(), List::NONE);
+
+    desk.host.fingerDown({100, 150});
+    desk.host.fingerMove({100, 100});
+    desk.host.tap({100, 30}, 1);
+    desk.host.runFor(0.2);
+    desk.host.fingerUp({100, 100});
+    EXPECT_EQ(list.selectedIndex(), List::NONE);
+
+    desk.host.tap({100, 30});
+    EXPECT_EQ(list.selectedIndex(), 1);
+}
+
 TEST(ThemedControls, APagedListAlwaysComesToRestOnAPage) {
     Desk desk;
     auto& pages = desk.add<PagedList>({0, 0, 400, 200});
@@ -159,6 +182,12 @@ TEST(ThemedControls, APagedListAlwaysComesToRestOnAPage) {
         desk.host.runFor(1);
         EXPECT_DOUBLE_EQ(pages.scrollPosition(), swipe.restsAt) << swipe.by;
     }
+
+    for (int i = 0; i < 5; ++i)
+        desk.host.turnWheel({100, 100}, {0, -0.25});
+    desk.host.turnWheel({100, 100}, {0, 0.25});
+    desk.host.runFor(1);
+    EXPECT_DOUBLE_EQ(pages.scrollPosition(), 0) << "a page for a whole notch, none for a fraction";
 
     auto& dots = desk.add<PageIndicator>({0, 300, 200, 30});
     dots.setPageCount(3);

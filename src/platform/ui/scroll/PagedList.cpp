@@ -39,7 +39,9 @@ void PagedList::release(double velocity) {
     scrollToPage(static_cast<int>(page), SNAP_SECONDS);
 }
 
+// A touch pad sends many small fractions of a notch.
 void PagedList::turnWheel(double notches) {
+    _wheelRest = std::modf(_wheelRest + notches, &notches);
     if (notches != 0)
         scrollToPage(static_cast<int>(std::lround(inPages(destination()))) + (notches > 0 ? 1 : -1), SNAP_SECONDS);
 }

@@ -22,6 +22,8 @@ private:
     void onRemovedFromStage() override;
 
     double inPages(double length) const { return windowLength() > 0 ? length / windowLength() : 0; }
+
+    double _wheelRest = 0;
 };
 
 } // namespace platform

@@ -60,12 +60,12 @@ void Scroller::placeContent() {
     _content->setPosition({corner.x, corner.y});
 
     const bool isMoving = _drag.isScrolling || _glide.isActive();
-    _bar->setVisible(_maxPosition > 0 &&
-                     (_barMode == ScrollBarMode::Fixed || (_barMode == ScrollBarMode::Floating && isMoving)));
+    _bar->setVisible(_barMode == ScrollBarMode::Fixed || (_barMode == ScrollBarMode::Floating && isMoving));
     if (!_bar->isVisible())
         return;
     const double thickness = across(_direction, _bar->preferredSize());
-    const double start = window.x + (window.width - thumbLength()) * _position / _maxPosition;
+    const double progress = _maxPosition > 0 ? _position / _maxPosition : 0;
+    const double start = window.x + (window.width - thumbLength()) * progress;
     _bar->fitInto(oriented(_direction, {start, window.bottom() - thickness, thumbLength(), thickness}));
 }
 
@@ -112,6 +112,12 @@ void Scroller::beginScrolling() {
     _glide.cancel();
     _drag.isScrolling = true;
     forgetFingers(*_content);
+    _window->setTouchable(false);
+}
+
+Scroller::Drag Scroller::endDrag() {
+    _window->setTouchable(true);
+    return std::exchange(_drag, {});
 }
 
 void Scroller::fingerMoved(Point point) {
@@ -136,7 +142,7 @@ void Scroller::measureVelocity() {
 }
 
 void Scroller::fingerLifted(Point point) {
-    const Drag drag = std::exchange(_drag, {});
+    const Drag drag = endDrag();
     const bool isFlung = drag.ratio < 0 && runtime().milliseconds() - drag.lastTime < REST;
     if (drag.isScrolling)
         release(isFlung ? drag.velocity : 0);
@@ -145,7 +151,7 @@ void Scroller::fingerLifted(Point point) {
 }
 
 void Scroller::fingerLost() {
-    if (std::exchange(_drag, {}).isScrolling)
+    if (endDrag().isScrolling)
         release(0);
 }
 

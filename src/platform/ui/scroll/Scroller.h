@@ -64,6 +64,7 @@ private:
     void fingerLifted(Point point) override;
     void fingerLost() override;
     void beginScrolling();
+    Drag endDrag();
     void measureVelocity();
 
     void moveTo(double position);
