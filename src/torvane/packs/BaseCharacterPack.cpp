@@ -128,9 +128,7 @@ void BaseCharacterPack::flyBack(Timeline& range, int blinkPeriod) {
 }
 
 double BaseCharacterPack::jumpDistance(double jumpSpeed) const {
-    constexpr double RUN_FRAMES = 33;
-    constexpr double JUMP_FRAMES = 50;
-    return speedX / RUN_FRAMES * JUMP_FRAMES * jumpSpeed;
+    return speedX / GROUND_RUN_FRAMES.length() * JUMP_FRAMES.length() * jumpSpeed;
 }
 
 void BaseCharacterPack::update() {

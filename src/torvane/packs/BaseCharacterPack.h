@@ -115,6 +115,10 @@ protected:
     static constexpr int NORMAL_FRAME_RATE = 1;
     static constexpr int COMBO2_FRAME_RATE = 5;
 
+    /// A hero's run on the ground, and every fighter's jump, which `jumpDistance` measures by it.
+    static constexpr Timeline::Span GROUND_RUN_FRAMES{0, 32};
+    static constexpr Timeline::Span JUMP_FRAMES{0, 49};
+
     /// The number of frames of each state.
     struct StateLengths {
         int idle = 2;

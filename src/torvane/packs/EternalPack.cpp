@@ -75,17 +75,11 @@ void EternalPack::buildBook() {
 
 // From the book's last frame, for as long as the gear lasts.
 void EternalPack::buildFasterTime() {
-    timeline(sFasterTime).at(169, [this] { _frameRate = COMBO2_FRAME_RATE; }).at(319, [this] {
+    timeline(sFasterTime).at(SPEED_UP_FROM, [this] { _frameRate = COMBO2_FRAME_RATE; }).at(SPEED_UP_UNTIL, [this] {
         fasterBool = false;
         mp_regen = stat(MP_REGEN);
         _frameRate = NORMAL_FRAME_RATE;
     });
-}
-
-void EternalPack::frameTransition() {
-    if (fasterBool)
-        sFasterTime.update();
-    HeroPack::frameTransition();
 }
 
 bool EternalPack::isInCombo1Range() const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "torvane/packs/HeroPack.h"
+#include "torvane/packs/addition/AttackRecipe.h"
+#include "torvane/packs/background/BaseBGPack.h"
 
 namespace torvane {
 
@@ -10,8 +12,13 @@ class EternalPack final : public HeroPack {
 public:
     explicit EternalPack(const FighterSetup& setup) : HeroPack(setup, CharacterStat::ETERNAL_STAT) {}
 
-    /// Counts the steps from the book's appearance, beside the machine.
-    engine::State sFasterTime{470};
+    /// She speeds up on the step in which a new book slows the arena, and for as long as the slow motion lasts.
+    static constexpr int SPEED_UP_FROM = BOOK_FRAMES - 1;
+    static constexpr int SPEED_UP_UNTIL = SPEED_UP_FROM + BaseBGPack::GEAR_STEPS;
+
+    /// Counts the steps from the book's appearance, beside the machine. It never reaches the frames past the speed-up,
+    /// which leave room for as long a slow motion again.
+    engine::State sFasterTime{SPEED_UP_UNTIL + 1 + BaseBGPack::GEAR_STEPS};
 
 private:
     void initStates() override { createStates({.combos = {100, 80, 150}}); }
@@ -24,7 +31,7 @@ private:
     void buildShine();
     void buildBook();
     void buildFasterTime();
-    void frameTransition() override;
+    engine::State* sideTimeline() override { return fasterBool ? &sFasterTime : nullptr; }
 
     bool isLessThan50HP() const { return hp.value() <= 50; }
     bool isLessThan30HP() const { return hp.value() <= 30; }

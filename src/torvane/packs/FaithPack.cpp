@@ -5,11 +5,20 @@
 #include "torvane/packs/data/Chance.h"
 
 namespace torvane {
+namespace {
+
+/// The most of one Faith's rocks in play at once: the next rain costs 85 MP, which come back long after the last rock
+/// of a rain has broken.
+constexpr int ROCKS_PER_RAIN = 5;
+constexpr int ROCKS_IN_POOL = 7;
+static_assert(ROCKS_IN_POOL >= ROCKS_PER_RAIN);
+
+} // namespace
 
 void FaithPack::loadPooling() {
     poolAttacks(FaithDAttack);
     poolAttacks(FaithBoxing);
-    poolAttacks(FaithRock, 7);
+    poolAttacks(FaithRock, ROCKS_IN_POOL);
 }
 
 void FaithPack::buildCombos() {
@@ -39,7 +48,7 @@ void FaithPack::buildFist() {
 void FaithPack::buildRockRain() {
     timeline(*sCombo3).pose("ComboC1").at(0, [] { currentLevel().currentBG->shake(); }).at(50, [this] {
         spendMP(combo3SpendMP);
-        for (int rock = 0; rock < 5; ++rock) {
+        for (int rock = 0; rock < ROCKS_PER_RAIN; ++rock) {
             const platform::Point sky{randomBetween(50, 1000), randomBetween(0, 5)};
             currentLevel().createAttack(FaithRock, here().at(sky), stat(COMBO3_ATK) + additionalDamage);
         }

@@ -6,6 +6,8 @@
 #include "platform/runtime/Runtime.h"
 #include "torvane/Torvane.h"
 
+#include <array>
+
 namespace torvane {
 
 HeroPack::HeroPack(const FighterSetup& setup, const CharacterStat& stats)
@@ -44,10 +46,10 @@ Timeline HeroPack::formRange(const HeroForm& form, engine::State& state, std::st
                              std::string_view action, Timeline::Span frames) {
     if (!form.isTransformed)
         return timeline(state).range({NORMAL, footing, action}, frames);
-    const int secondHalf = state.frameLength() / 2;
     return timeline(state)
         .posesOf(_name + "_Transform")
-        .range({TRANSFORM, footing, action}, {secondHalf + frames.first, secondHalf + frames.last});
+        .shiftedBy(state.frameLength() / 2)
+        .range({TRANSFORM, footing, action}, frames);
 }
 
 void HeroPack::buildMoves(const HeroForm& form) {
@@ -55,13 +57,13 @@ void HeroPack::buildMoves(const HeroForm& form) {
     formRange(form, *sIdle, ON_GROUND, "IDLE", {0, idle - 1}).pose("Idle");
     formRange(form, *sIdle, IN_AIR, "IDLE", {idle, 2 * idle - 1}).pose("Jump");
 
-    formRange(form, *sRun, ON_GROUND, "RUN", {0, 32})
+    formRange(form, *sRun, ON_GROUND, "RUN", GROUND_RUN_FRAMES)
         .poses({{0, "Run1"}, {10, "Run2"}, {21, "Run3"}})
         .moveX(speedX, linear)
         .loop();
     formRange(form, *sRun, IN_AIR, "RUN", {33, 65}).pose("Jump").moveX(speedX, linear);
 
-    formRange(form, *sJump, {}, "JUMP", {0, 49})
+    formRange(form, *sJump, {}, "JUMP", JUMP_FRAMES)
         .pose("Jump")
         .moveX(jumpDistance(form.jumpSpeed), linear)
         .moveY(-250, easeOut)
@@ -81,20 +83,31 @@ void HeroPack::buildLeap() {
 }
 
 void HeroPack::buildAttacks(const HeroForm& form) {
-    const auto hit = [&](std::string_view name, Timeline::Span frames, std::initializer_list<Timeline::Pose> poses,
+    // A hit takes a pose every 8 frames, and strikes with the third.
+    const auto hit = [&](std::string_view name, Timeline::Span frames, std::array<std::string_view, 3> poses,
                          AdditionKind kind) {
-        formRange(form, *sAttack, {}, name, frames).poses(poses).moveX(15, easeOut).at(16, [this, kind] {
-            spawn(kind, additionalDamage);
-            voice(SOUND_BASIC_ATK);
-        });
+        const int strike = frames.first + 16;
+        formRange(form, *sAttack, {}, name, frames)
+            .poses({{frames.first, poses[0]}, {frames.first + 8, poses[1]}, {strike, poses[2]}})
+            .moveX(15, easeOut)
+            .at(strike, [this, kind] {
+                spawn(kind, additionalDamage);
+                voice(SOUND_BASIC_ATK);
+            });
     };
-    hit("ATTACK1", {0, 49}, {{0, "Jump"}, {8, "Run2"}, {16, "Attack1"}}, GroundBasicAttack);
-    hit("ATTACK2", {50, 99}, {{0, "Run2"}, {8, "Run3"}, {16, "Attack2"}}, GroundBasicAttack);
-    hit("ATTACK3", {100, 159}, {{0, "Run1"}, {8, "Run2"}, {16, "Attack1"}}, GroundLastBasicAttack);
+    hit("ATTACK1", {0, 49}, {"Jump", "Run2", "Attack1"}, GroundBasicAttack);
+    hit("ATTACK2", {50, 99}, {"Run2", "Run3", "Attack2"}, GroundBasicAttack);
+    hit("ATTACK3", {100, 159}, {"Run1", "Run2", "Attack1"}, GroundLastBasicAttack);
 
     formRange(form, *sJumpAttack, {}, "JUMP_ATTACK", {0, 59}).pose("JumpAttack").moveY(100, easeOut).at(0, [this] {
         strikeFromAir();
     });
+}
+
+void HeroPack::frameTransition() {
+    if (engine::State* side = sideTimeline())
+        side->update();
+    BaseCharacterPack::frameTransition();
 }
 
 AttackPack& HeroPack::strikeFromAir() {
@@ -113,9 +126,11 @@ void HeroPack::buildHurts(const HeroForm& form) {
         if (pivot.isOnGround())
             layCorpse(corpses[platform::runtime().random().below(static_cast<int>(corpses.size()))]);
     };
-    const int first = form.isTransformed ? 10 : 0;
+    // Each form falls through a range of its own, the second's straight after the first's, however long the state.
+    constexpr int FALLING_FRAMES = 10;
+    const int first = form.isTransformed ? FALLING_FRAMES : 0;
     timeline(*sDie)
-        .range({form.isTransformed ? TRANSFORM : NORMAL, "DIE"}, {first, first + 9})
+        .range({form.isTransformed ? TRANSFORM : NORMAL, "DIE"}, {first, first + FALLING_FRAMES - 1})
         .pose(form.dyingPose)
         .show()
         .throughout(endOnGround)

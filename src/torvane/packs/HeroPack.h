@@ -33,8 +33,16 @@ protected:
 
     /// Spawns the hit box of a jump attack.
     virtual AttackPack& strikeFromAir();
+    /// A timeline of the hero's own that runs one frame per step, beside the machine, while this returns it.
+    virtual engine::State* sideTimeline() { return nullptr; }
+    /// Steps the side timeline first, so that what it changes holds for the ranges selected in the same step.
+    void frameTransition() override;
+
     /// Plays the sound of a common action.
     virtual void voice(std::string_view sound, int loops = 0) { play(sound, loops); }
+
+    /// An idle state holds a ground and an air range for each form, each as long as its idle.
+    static constexpr int idleLength(int idleFrames, int forms) { return idleFrames * 2 * forms; }
 
     /// For the AI: the combo is not under way, and can be paid for.
     bool canStart(const engine::State* combo) const { return !isIn(combo) && combo->isReady(); }

@@ -1,11 +1,13 @@
 #include "torvane/packs/LordPack.h"
 
+#include "torvane/packs/addition/AttackRecipe.h"
+
 namespace torvane {
 
 void LordPack::loadPooling() {
     poolAttacks(SwordGas);
     poolAttacks(SwordDropGenerator);
-    poolAttacks(SwordDrop, 15);
+    poolAttacks(SwordDrop, SWORDS_PER_RAIN);
 }
 
 void LordPack::buildCombos() {

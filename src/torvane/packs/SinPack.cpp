@@ -3,19 +3,25 @@
 #include "torvane/packs/data/Chance.h"
 
 namespace torvane {
+namespace {
+
+/// Sin's idle ranges are two frames long.
+constexpr int IDLE_FRAMES = 2;
+
+} // namespace
 
 void SinPack::initStates() {
     StateLengths lengths = TWO_FORMS;
-    lengths.idle = 8;
+    lengths.idle = idleLength(IDLE_FRAMES, FORMS);
     lengths.combos = {41, 100, 80};
     createStates(lengths);
     sTransformation = &make<engine::State>(1000);
 }
 
 void SinPack::buildForms() {
-    buildForm({.idleFrames = 2, .jumpSpeed = 2, .corpses = {"Die1"}});
+    buildForm({.idleFrames = IDLE_FRAMES, .jumpSpeed = 2, .corpses = {"Die1"}});
     buildForm({.isTransformed = true,
-               .idleFrames = 2,
+               .idleFrames = IDLE_FRAMES,
                .jumpSpeed = 2,
                .knockBackCries = 0,
                .dyingPose = "TransformHugeDamage",

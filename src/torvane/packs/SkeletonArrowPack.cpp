@@ -39,7 +39,7 @@ void SkeletonArrowPack::buildSkeleton(double jumpOutHeight, double jumpSpeed) {
     range(*sIdle, "Ground_IDLE", {0, 0}).pose("Idle");
     range(*sIdle, "Air_IDLE", {1, 1}).pose("Jump");
     range(*sRun, "Air_RUN", {40, 79}).pose("Jump").moveX(speedX, linear).loop();
-    range(*sJump, "JUMP", {0, 49})
+    range(*sJump, "JUMP", JUMP_FRAMES)
         .pose("Jump")
         .moveX(jumpDistance(jumpSpeed), linear)
         .moveY(-150, easeOut)
@@ -67,10 +67,10 @@ Timeline SkeletonArrowPack::range(State& state, std::string_view name, Timeline:
 bool SkeletonArrowPack::attackTrigger() {
     if (!isPressed(KEY_ATTACK))
         return false;
-    if (isInAir())
-        sMachine.transitTo(*sJumpAttack);
-    else
+    if (!isInAir() || _airPress == AirPress::Attack)
         startAttack();
+    else if (_airPress == AirPress::JumpAttack)
+        sMachine.transitTo(*sJumpAttack);
     return true;
 }
 

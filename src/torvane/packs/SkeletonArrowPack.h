@@ -18,12 +18,16 @@ public:
     void detectTargets(std::span<engine::QuadTreeColliderBrick* const> colliders) override;
 
 protected:
+    /// What a press of the attack key does while the minion is in the air.
+    enum class AirPress { JumpAttack, Nothing, Attack };
+
     static constexpr StateLengths MINION_STATES{.run = 80, .attack = 60, .combos = {80, 100, 100}, .die = 75};
 
     /// Skeletons start below 0 jumps, which keeps them from jumping until they have landed once.
     SkeletonArrowPack(const FighterSetup& setup, const CharacterStat& stats,
-                      const engine::IntType& jumps = engine::IntType(0, -1, 5))
-        : BaseCharacterPack(setup, stats, jumps) {}
+                      const engine::IntType& jumps = engine::IntType(0, -1, 5),
+                      AirPress airPress = AirPress::JumpAttack)
+        : BaseCharacterPack(setup, stats, jumps), _airPress(airPress) {}
 
     void initStates() override { createStates(MINION_STATES); }
     void initBehaviorTree() override;
@@ -38,7 +42,7 @@ protected:
     Timeline range(engine::State& state, std::string_view name, Timeline::Span frames);
 
     // A minion neither chains its hits nor aims them.
-    bool attackTrigger() override;
+    bool attackTrigger() final;
     bool comboTrigger() override;
 
     virtual bool isInSingleAttackRange() const { return isHorizontalLevel(); }
@@ -46,6 +50,8 @@ protected:
 
 private:
     void buildShots();
+
+    AirPress _airPress = AirPress::JumpAttack;
 };
 
 } // namespace torvane

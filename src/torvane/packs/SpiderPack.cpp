@@ -51,8 +51,8 @@ void SpiderPack::buildCreation() {
     timeline(sCreation).range("Start_Creation2", {40, 59}).throughout(unfoldOnGround).loop();
     timeline(sCreation)
         .range("FindGround_Creation", {60, 89})
-        .poses({{0, "Creat4"}, {5, "Creat5"}, {10, "Creat6"}})
-        .at(29, [this] { sMachine.transitTo(*sIdle); });
+        .poses({{60, "Creat4"}, {65, "Creat5"}, {70, "Creat6"}})
+        .at(89, [this] { sMachine.transitTo(*sIdle); });
     sCreation.setFrameRangeByName("Start_Creation1");
 }
 
@@ -60,14 +60,6 @@ void SpiderPack::buildCreation() {
 void SpiderPack::frameTransition() {
     sIdle->setFrameRangeByName({NORMAL, footing(), "IDLE"});
     sRun->setFrameRangeByName({NORMAL, footing(), "RUN"});
-}
-
-bool SpiderPack::attackTrigger() {
-    if (!isPressed(KEY_ATTACK))
-        return false;
-    if (!isInAir())
-        startAttack();
-    return true;
 }
 
 } // namespace torvane

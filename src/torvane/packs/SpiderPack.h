@@ -8,7 +8,7 @@ namespace torvane {
 class SpiderPack final : public SkeletonArrowPack {
 public:
     explicit SpiderPack(const FighterSetup& setup)
-        : SkeletonArrowPack(setup, CharacterStat::SPIDER_STAT, engine::IntType(0, 0, 5)) {}
+        : SkeletonArrowPack(setup, CharacterStat::SPIDER_STAT, engine::IntType(0, 0, 5), AirPress::Nothing) {}
 
     /// Thrown out, falling, and unfolding on the ground.
     engine::State sCreation{90};
@@ -23,7 +23,6 @@ private:
     void buildCreation();
 
     void frameTransition() override;
-    bool attackTrigger() override;
     bool comboTrigger() override { return false; }
 
     bool isInSingleAttackRange() const override { return isHorizontalLevel() && is125PixelsFromMe(); }

@@ -21,8 +21,13 @@ Timeline& Timeline::posesOf(std::string prefix, std::string_view atlas) {
     return *this;
 }
 
+Timeline& Timeline::shiftedBy(int frames) {
+    _shift = frames;
+    return *this;
+}
+
 Timeline& Timeline::range(const RangeName& name, Span frames) {
-    _state.nameFrameRange(name, frames.first, frames.last);
+    _state.nameFrameRange(name, inState(frames.first), inState(frames.last));
     _range = frames;
     return *this;
 }

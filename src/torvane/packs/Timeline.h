@@ -28,13 +28,16 @@ using platform::linear;
 ///         .at(20, [this] { spawn(SinDAttack, 25); })
 ///         .moveX(-25, easeOut, {20, 40});
 ///
-/// What is written for one frame happens in the order of writing.
+/// Frames are the state's own, as a frame table numbers them. What is written for one frame happens in the order of
+/// writing.
 class Timeline {
 public:
     /// Both ends are included.
     struct Span {
         int first = 0;
         int last = 0;
+
+        constexpr int length() const { return last - first + 1; }
     };
 
     struct Pose {
@@ -46,14 +49,17 @@ public:
 
     /// From here on, a pose is the picture of this atlas whose name is the prefix followed by the pose's.
     Timeline& posesOf(std::string prefix, std::string_view atlas = CHARACTER_ATLAS);
-    /// Names a range. From here on, frames count from its start, and whatever is given no span covers the whole range.
+    /// From here on, every frame is written this many frames later: one table serves both forms of a hero.
+    Timeline& shiftedBy(int frames);
+    /// Names a range. From here on, whatever is given no span covers the whole range.
     Timeline& range(const engine::RangeName& name, Span frames);
     /// The state follows itself.
     Timeline& loop();
 
     /// Shows pictures, each with its boxes.
     Timeline& poses(std::initializer_list<Pose> poses);
-    Timeline& pose(std::string_view name) { return poses({{0, name}}); }
+    /// Shows a picture from the first frame of the range on.
+    Timeline& pose(std::string_view name) { return poses({{_range.first, name}}); }
 
     /// Forward, in the direction of the facing.
     Timeline& moveX(double distance, platform::Easing easing, Span frames);
@@ -72,8 +78,8 @@ public:
     Timeline& throughout(engine::Action action) { return during(whole(), std::move(action)); }
 
 private:
-    Span whole() const { return {0, _range.last - _range.first}; }
-    int inState(int frame) const { return _range.first + frame; }
+    Span whole() const { return _range; }
+    int inState(int frame) const { return _shift + frame; }
 
     engine::State& _state;
     engine::IPivot& _pivot;
@@ -81,7 +87,9 @@ private:
     engine::IRectCollider* _collider = nullptr;
     std::string _prefix;
     std::string_view _atlas = CHARACTER_ATLAS;
+    /// Written frame numbers.
     Span _range;
+    int _shift = 0;
 };
 
 } // namespace torvane

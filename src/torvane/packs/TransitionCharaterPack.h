@@ -15,9 +15,15 @@ public:
 protected:
     using HeroPack::HeroPack;
 
+    static constexpr int FORMS = 2;
     /// Every action is there once for each form.
-    static constexpr StateLengths TWO_FORMS{
-        .idle = 4, .run = 132, .jump = 100, .attack = 320, .jumpAttack = 120, .damage = 40, .hugeDamage = 150};
+    static constexpr StateLengths TWO_FORMS{.idle = idleLength(HeroForm{}.idleFrames, FORMS),
+                                            .run = 132,
+                                            .jump = 100,
+                                            .attack = 320,
+                                            .jumpAttack = 120,
+                                            .damage = 40,
+                                            .hugeDamage = 150};
 
     void transform() {
         transBool = true;
@@ -26,11 +32,7 @@ protected:
 
     std::string_view frameType() const override { return transBool ? TRANSFORM : NORMAL; }
 
-    void frameTransition() override {
-        if (transBool)
-            sTransformation->update();
-        HeroPack::frameTransition();
-    }
+    engine::State* sideTimeline() override { return transBool ? sTransformation : nullptr; }
 
     bool comboTrigger() override { return !transBool && HeroPack::comboTrigger(); }
 

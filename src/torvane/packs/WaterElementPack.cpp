@@ -8,7 +8,7 @@ const CharacterStat WATER_STAT{{HP_REGEN, 0}, {DEF, 100}, {MP_REGEN, 0}, {SPEED,
 } // namespace
 
 WaterElementPack::WaterElementPack(const FighterSetup& setup)
-    : SkeletonArrowPack(setup, WATER_STAT, engine::IntType(2, 0, 5)) {
+    : SkeletonArrowPack(setup, WATER_STAT, engine::IntType(2, 0, 5), AirPress::Attack) {
     leapSpendMP = combo2SpendMP = combo3SpendMP = 15;
 }
 
@@ -23,13 +23,6 @@ void WaterElementPack::initFramesAndKeyRecorder() {
     range(*sAttack, "ATTACK1", {0, 109})
         .poses({{0, "Attack1"}, {10, "Attack2"}, {20, "Attack3"}, {40, "Attack4"}, {90, "Attack3"}});
     buildHurts();
-}
-
-bool WaterElementPack::attackTrigger() {
-    if (!isPressed(KEY_ATTACK))
-        return false;
-    startAttack();
-    return true;
 }
 
 } // namespace torvane

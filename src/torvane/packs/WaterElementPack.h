@@ -15,7 +15,6 @@ private:
 
     /// Each state has one range, which is the whole state, and serves in the air too.
     void frameTransition() override {}
-    bool attackTrigger() override;
     bool comboTrigger() override { return false; }
 };
 

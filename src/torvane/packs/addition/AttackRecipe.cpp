@@ -95,8 +95,8 @@ void rock(AttackPack& rock, Timeline& frames) {
         .moveY(randomBetween(300, 350), linear)
         .throughout(onLandingPlay(rock, "Die"));
     frames.range("Die", {100, 139})
-        .poses({{0, "Rock2"}, {5, "Rock3"}, {10, "Rock4"}, {20, "Rock5"}, {30, "Rock6"}})
-        .at(39, ending(rock));
+        .poses({{100, "Rock2"}, {105, "Rock3"}, {110, "Rock4"}, {120, "Rock5"}, {130, "Rock6"}})
+        .at(139, ending(rock));
 }
 
 // Grave.
@@ -165,9 +165,10 @@ void graveyard(AttackPack& yard, Timeline& frames) {
 // Lord.
 
 void swordRain(AttackPack& generator, Timeline& frames) {
-    for (int sword = 0; sword < 15; ++sword)
-        frames.at(7 * sword, [&generator, sword] { passOn(generator, SwordDrop, 43 + 23 * sword, -50); });
-    frames.at(105, ending(generator));
+    constexpr int STEPS_APART = 7;
+    for (int sword = 0; sword < SWORDS_PER_RAIN; ++sword)
+        frames.at(STEPS_APART * sword, [&generator, sword] { passOn(generator, SwordDrop, 43 + 23 * sword, -50); });
+    frames.at(STEPS_APART * SWORDS_PER_RAIN, ending(generator));
 }
 
 void fallingSword(AttackPack& sword, Timeline& frames) {
@@ -176,7 +177,7 @@ void fallingSword(AttackPack& sword, Timeline& frames) {
         .pose("Drop1")
         .throughout(sinking(sword, 6))
         .throughout(onLandingPlay(sword, "FindGround_Creation"));
-    frames.range("FindGround_Creation", {100, 209}).poses({{0, "Drop2"}, {10, "Drop3"}}).at(109, ending(sword));
+    frames.range("FindGround_Creation", {100, 209}).poses({{100, "Drop2"}, {110, "Drop3"}}).at(209, ending(sword));
 }
 
 void swordWave(AttackPack& wave, Timeline& frames) {
@@ -208,8 +209,8 @@ void book(AttackPack& book, Timeline& frames) {
     frames.posesOf("EternalDAttack_")
         .poses({{0, "Book1"}, {150, "Book2"}, {160, "Book3"}})
         .moveY(-150, easeOut, {0, 119})
-        .at(169, [] { currentLevel().currentBG->transitToGear(); })
-        .at(169, ending(book));
+        .at(BOOK_FRAMES - 1, [] { currentLevel().currentBG->transitToGear(); })
+        .at(BOOK_FRAMES - 1, ending(book));
 }
 
 // The skeleton archer.
@@ -252,7 +253,7 @@ constexpr AttackRecipe RECIPES[] = {
     {SwordDrop,              210, { -25, -195}, AS_GIVEN,                     fallingSword,     "Start_Creation"},
     {SwordGas,                55, {-175,  -65}, AS_GIVEN,                     swordWave},
     {EternalShining,          30, { -24,  -70}, HARMLESS,                     shine},
-    {EternalBook,            170, { -35,  -35}, HARMLESS,                     book},
+    {EternalBook,    BOOK_FRAMES, { -35,  -35}, HARMLESS,                     book},
     {SkeletonDArrow,         200, {   0,  -17}, AS_GIVEN,                     arrow<300, 300, 70>},
     {SkeletonD2Arrow,        200, {   0,  -30}, AS_GIVEN,                     arrow<370, 350, 90>},
     {SkeletonD3Arrow,        200, {   0,   -5}, AS_GIVEN,                     arrow<250, 250, 50>},

@@ -25,6 +25,12 @@ struct AttackRecipe {
     std::string_view firstRange;
 };
 
+/// Lord's rain drops this many swords, which his pool holds.
+inline constexpr int SWORDS_PER_RAIN = 15;
+
+/// Eternal's book rises for this many frames, and slows the arena on its last.
+inline constexpr int BOOK_FRAMES = 170;
+
 /// Throws for a kind that is no attack.
 const AttackRecipe& recipeOf(AdditionKind kind);
 

@@ -55,7 +55,7 @@ void BaseBGPack::initGear() {
     const auto inversion = std::make_shared<const ColorMatrixFilter>(ColorMatrixFilter::inversion());
     Timeline(sGear, pivot, textureFG, &collidersFG)
         .at(0, [inversion] { setPace(GEAR_SLOWDOWN, inversion); })
-        .at(149, [] { setPace(1, nullptr); });
+        .at(GEAR_STEPS - 1, [] { setPace(1, nullptr); });
     sGear.setNext(&sBasic);
 }
 
@@ -68,8 +68,8 @@ void BaseBGPack::initShake() {
     const auto settle = [this] { textureFG.setOffsetY(0); };
     Timeline frames(sShake, pivot, textureFG, &collidersFG);
     frames.at(0, settle).at(0, [] { play(SOUND_RUMBLE); });
-    engine::OffsetPivotScript::shakeInFrames(textureFG, engine::Axis::Y, 3, 3, sShake, 0, 499);
-    frames.at(499, settle);
+    engine::OffsetPivotScript::shakeInFrames(textureFG, engine::Axis::Y, 3, 3, sShake, 0, SHAKE_STEPS - 1);
+    frames.at(SHAKE_STEPS - 1, settle);
 }
 
 void BaseBGPack::update() {

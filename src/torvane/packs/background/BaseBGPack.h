@@ -20,6 +20,10 @@ public:
     engine::QuadTreeColliderBrick collidersFG{*this, &pivot, {0, 0, 50, 50}};
     bool isShaking = false;
 
+    /// How long the slow motion lasts, in its own slowed steps.
+    static constexpr int GEAR_STEPS = 150;
+    static constexpr int SHAKE_STEPS = 500;
+
     explicit BaseBGPack(std::string_view name, double lifeTime = FOREVER);
 
     void init() override;
@@ -44,9 +48,9 @@ private:
     void initShake();
 
     engine::State sBasic{1};
-    engine::State sGear{150};
+    engine::State sGear{GEAR_STEPS};
     /// Runs beside the machine.
-    engine::State sShake{500};
+    engine::State sShake{SHAKE_STEPS};
     engine::StateMachine sMachine{sBasic};
 };
 
