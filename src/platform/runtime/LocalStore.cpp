@@ -1,7 +1,6 @@
 #include "platform/runtime/LocalStore.h"
 
 #include "platform/base/Console.h"
-#include "platform/base/Error.h"
 #include "platform/runtime/IStorage.h"
 #include "platform/runtime/Runtime.h"
 
@@ -14,7 +13,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Deeper than any store of ours. Writing a value back nests as deeply as the value does.
+/// Far deeper than any store of ours. A file that nests deeper counts as damaged, since writing a value back goes as
+/// deep as the value nests, one call per level.
 constexpr int MAX_DEPTH = 64;
 
 StoreValue valueOf(const Json& value) {
