@@ -74,6 +74,17 @@ TEST_F(LocalStoreTest, AFileThatCannotBeReadIsSetAsideWithOneLineAndTheStoreOpen
     }
 }
 
+TEST(LocalStore, SaysSoWhenAFileThatCannotBeReadCannotBeSetAsideEither) {
+    const auto storage = std::make_shared<MemoryStorage>();
+    storage->files["Game.json"] = "[50]";
+    storage->isWritable = false;
+    const HeadlessHost host({.storage = storage});
+    const ConsoleLines console;
+    EXPECT_EQ(LocalStore("Game").get("rate"), StoreValue{});
+    EXPECT_THAT(console, ElementsAre(HasSubstr("nor move it aside")));
+    EXPECT_EQ(storage->files.at("Game.json"), "[50]");
+}
+
 TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
     const std::string original = R"({"rate": 45, "name": "Ada", "flag": true, "nothing": null,
         "list": [1, [2, {"x": null}]], "object": {"a": 1.5}, "big": 12345678901234567890})";
