@@ -1,6 +1,8 @@
 #include "harness/Devices.h"
 #include "harness/GameDriver.h"
+#include "platform/PlatformFixtures.h"
 #include "platform/headless/MemoryStorage.h"
+#include "platform/runtime/FolderStorage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/TextInput.h"
@@ -9,9 +11,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace harness {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -149,6 +154,29 @@ TEST(Menus, SavedSettingsSurviveARestartAndUnsavedOnesDoNot) {
     EXPECT_NO_THROW(findPicture("UIDirectionBG_BG"));
     game.leaveMatch();
     EXPECT_TRUE(isTextVisible("Your Nam<b>é"));
+}
+
+TEST(Menus, ABadValueCostsOnlyItsOwnSettingAndAnUnreadableStoreIsSetAside) {
+    const platform::ScratchFolder scratch;
+    const GameOptions options{.host = {.storage = std::make_shared<platform::FolderStorage>(scratch.path)}};
+    const std::filesystem::path store = scratch.path / "Torvane.json";
+
+    std::ofstream(store) << R"({"Your Name": "Ada", "Frame Rate": 50, "Controller Type": [1], "Volume": {"a": 3}})";
+    {
+        GameDriver game(options);
+        EXPECT_EQ(platform::runtime().frameRate(), 50);
+        EXPECT_THAT(game.console(), Contains(HasSubstr("\"Controller Type\"")).Times(1));
+        game.openSetUp("One on One");
+        EXPECT_TRUE(isTextVisible("Ada"));
+    }
+    EXPECT_THAT(platform::contentOf(store), AllOf(HasSubstr(R"("Your Name": "Ada")"), HasSubstr(R"("Volume": {)")));
+
+    const std::string cutShort = R"({"Your Name": "Ada", "Frame Ra)";
+    std::ofstream(store) << cutShort;
+    const GameDriver game(options);
+    EXPECT_EQ(platform::runtime().frameRate(), 40);
+    EXPECT_THAT(game.console(), Contains(HasSubstr((scratch.path / "Torvane.json.damaged").string())).Times(1));
+    EXPECT_EQ(platform::contentOf(scratch.path / "Torvane.json.damaged"), cutShort);
 }
 
 TEST(Menus, ATouchDoesNotOutliveAVisitToTheBackground) {

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace platform {
 
@@ -35,6 +37,13 @@ inline std::shared_ptr<Quad> addQuad(Container& parent, const Rectangle& area, C
 struct ConsoleLines : std::vector<std::string> {
     ConsoleRedirect redirect{[this](std::string_view line) { emplace_back(line); }};
 };
+
+/// Everything that a file holds; nothing for a file that is not there.
+inline std::string contentOf(const std::filesystem::path& file) {
+    std::stringstream content;
+    content << std::ifstream(file, std::ios::binary).rdbuf();
+    return content.str();
+}
 
 /// An empty folder that is gone after the test.
 struct ScratchFolder {

@@ -24,6 +24,15 @@ struct MemoryStorage final : IStorage {
         files[name] = content;
         ++numWrites;
     }
+
+    std::string rename(const std::string& name, const std::string& newName) override {
+        const auto file = files.find(name);
+        if (file == files.end() || !isWritable)
+            throw Error(name, "The file cannot be renamed");
+        files[newName] = std::move(file->second);
+        files.erase(name);
+        return newName;
+    }
 };
 
 } // namespace platform

@@ -5,7 +5,7 @@
 namespace platform {
 
 /// Keeps its files in a folder, which it makes when it first writes. A kill or a power cut at any moment leaves either
-/// the old file or the new one.
+/// the old file or the new one, and the draft that such a kill leaves is removed by the next write of that file.
 class FolderStorage final : public IStorage {
 public:
     /// A file that is larger cannot be one of ours, and is neither read nor written.
@@ -16,6 +16,7 @@ public:
 
     std::optional<std::string> read(const std::string& name) override;
     void write(const std::string& name, const std::string& content) override;
+    std::string rename(const std::string& name, const std::string& newName) override;
 
 private:
     std::string _folder;

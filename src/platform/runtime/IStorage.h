@@ -14,6 +14,8 @@ public:
     virtual std::optional<std::string> read(const std::string& name) = 0;
     /// Replaces the file wholly or not at all.
     virtual void write(const std::string& name, const std::string& content) = 0;
+    /// Gives a file a new name, replacing any file of that name, and tells where a person would now find it.
+    virtual std::string rename(const std::string& name, const std::string& newName) = 0;
 };
 
 } // namespace platform

@@ -1,73 +1,99 @@
 #include "platform/runtime/LocalStore.h"
 
 #include "platform/base/Console.h"
-#include "platform/base/Error.h"
 #include "platform/runtime/IStorage.h"
 #include "platform/runtime/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
 using Json = nlohmann::json;
-using Values = std::map<std::string, StoreValue>;
 
-Values parse(const std::string& text) {
-    const Json root = Json::parse(text, nullptr, false);
-    if (!root.is_object())
-        throw Error({}, "The file is damaged");
+/// Far deeper than any store of ours. A file that nests deeper counts as damaged, since writing a value back goes as
+/// deep as the value nests, one call per level.
+constexpr int MAX_DEPTH = 64;
 
-    Values values;
-    for (const auto& [key, value] : root.items()) {
-        if (value.is_boolean())
-            values[key] = value.get<bool>();
-        else if (value.is_number())
-            values[key] = value.get<double>();
-        else if (value.is_string())
-            values[key] = value.get<std::string>();
-        else if (!value.is_null())
-            throw Error(key, "A value is of the wrong type");
-    }
-    return values;
+StoreValue valueOf(const Json& value) {
+    if (value.is_boolean())
+        return value.get<bool>();
+    if (value.is_number())
+        return value.get<double>();
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_null())
+        return {};
+    return ForeignValue{};
 }
 
-std::string print(const Values& values) {
-    Json root = Json::object();
-    for (const auto& [key, value] : values) {
-        if (const auto* flag = std::get_if<bool>(&value))
-            root[key] = *flag;
-        else if (const auto* number = std::get_if<double>(&value))
-            root[key] = *number;
-        else if (const auto* text = std::get_if<std::string>(&value))
-            root[key] = *text;
-    }
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+Json jsonOf(const StoreValue& value) {
+    if (const auto* flag = std::get_if<bool>(&value))
+        return *flag;
+    if (const auto* number = std::get_if<double>(&value))
+        return *number;
+    if (const auto* text = std::get_if<std::string>(&value))
+        return *text;
+    return Json(Json::value_t::discarded);
 }
 
 } // namespace
 
 LocalStore::LocalStore(const std::string& name) : _fileName(name + ".json") {
+    std::optional<std::string> text;
     try {
-        if (const auto text = runtime().host().storage().read(_fileName))
-            _values = parse(*text);
+        text = runtime().host().storage().read(_fileName);
     } catch (const std::runtime_error& error) {
-        trace("[Alert] Cannot read " + _fileName + ", so the defaults hold: " + error.what());
+        setAside(error.what());
+        return;
+    }
+    if (!text)
+        return;
+
+    int depth = 0;
+    const Json::parser_callback_t measure = [&depth](int level, Json::parse_event_t, const Json&) {
+        depth = std::max(depth, level);
+        return true;
+    };
+    const Json root = Json::parse(*text, measure, false);
+    if (!root.is_object())
+        setAside("The file is damaged");
+    else if (depth > MAX_DEPTH)
+        setAside("The file is nested too deeply");
+    else
+        for (const auto& [key, value] : root.items())
+            _entries[key] = {valueOf(value), value.dump()};
+}
+
+void LocalStore::setAside(const std::string& reason) {
+    const std::string damaged = _fileName + ".damaged";
+    const std::string cause = "[Alert] Cannot read " + _fileName + " (" + reason + ")";
+    try {
+        const std::string place = runtime().host().storage().rename(_fileName, damaged);
+        trace(cause + ", so it is moved to " + place + " and the defaults hold.");
+    } catch (const std::runtime_error& error) {
+        trace(cause + ", nor move it aside (" + error.what() + "), so the defaults hold.");
     }
 }
 
 StoreValue LocalStore::get(const std::string& key) const {
-    const auto value = _values.find(key);
-    return value == _values.end() ? StoreValue{} : value->second;
+    const auto entry = _entries.find(key);
+    return entry == _entries.end() ? StoreValue{} : entry->second.value;
 }
 
 void LocalStore::set(const std::string& key, StoreValue value) {
-    _values[key] = std::move(value);
+    _entries[key] = {std::move(value), {}};
 }
 
 bool LocalStore::flush() {
+    Json root = Json::object();
+    for (const auto& [key, entry] : _entries)
+        if (Json value = entry.asRead.empty() ? jsonOf(entry.value) : Json::parse(entry.asRead); !value.is_discarded())
+            root[key] = std::move(value);
     try {
-        runtime().host().storage().write(_fileName, print(_values));
+        runtime().host().storage().write(_fileName, root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
         return true;
     } catch (const std::runtime_error& error) {
         trace("[Alert] Cannot save " + _fileName + ": " + error.what());
@@ -76,7 +102,7 @@ bool LocalStore::flush() {
 }
 
 void LocalStore::clear() {
-    _values.clear();
+    _entries.clear();
     flush();
 }
 

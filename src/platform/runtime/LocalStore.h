@@ -6,11 +6,17 @@
 
 namespace platform {
 
-/// None, a flag, a number or a text.
-using StoreValue = std::variant<std::monostate, bool, double, std::string>;
+/// A value of a kind that a store holds but does not read, such as a list: it is kept, but means nothing here.
+struct ForeignValue {
+    bool operator==(const ForeignValue&) const = default;
+};
 
-/// A named set of values that outlasts the run, as the file NAME.json of the device's storage. One that cannot be read
-/// opens empty, with a console line.
+/// None, a flag, a number, a text, or what a store keeps without reading.
+using StoreValue = std::variant<std::monostate, bool, double, std::string, ForeignValue>;
+
+/// A named set of values that outlasts the run, as the file NAME.json of the device's storage. A value that nobody
+/// sets is written back as the file had it. A file that cannot be read is set aside as NAME.json.damaged, with a
+/// console line, and the store opens empty.
 class LocalStore {
 public:
     explicit LocalStore(const std::string& name);
@@ -26,8 +32,16 @@ public:
     void clear();
 
 private:
+    /// A stored value, and the file's own text of it until the value is set.
+    struct Entry {
+        StoreValue value;
+        std::string asRead;
+    };
+
+    void setAside(const std::string& reason);
+
     std::string _fileName;
-    std::map<std::string, StoreValue> _values;
+    std::map<std::string, Entry> _entries;
 };
 
 } // namespace platform

@@ -151,16 +151,27 @@ TEST_F(ScriptTest, AMoveFollowsItsCurveAndAlwaysCoversItsWholeDistance) {
     EXPECT_THROW(OffsetPivotScript::moveByTween(pivot, Axis::X, platform::linear, 1, state, 3, 2), Error);
 }
 
-TEST_F(ScriptTest, ShakesAndBlinksEndAtRestWhereverTheirLastSwitchFalls) {
-    const std::pair<int, const char*> cases[] = {{4, "##......"}, {5, "##......"}, {6, "##......"}, {7, "##..##.."}};
-    for (const auto& [lastFrame, expected] : cases) {
+TEST_F(ScriptTest, ShakesAndBlinksTurnEveryFewFramesAndNoLongerTurnNearTheirEnd) {
+    // After each of eight frames: '#' shaken by +3 or hidden, '.' at rest or shown, '-' shaken by -3.
+    const struct {
+        int frequency, lastFrame;
+        const char *shaken, *hidden;
+    } cases[] = {
+        {2, 4, "##..----", "##......"}, {2, 5, "##......", "##......"}, {2, 6, "##......", "##......"},
+        {2, 7, "##..##..", "##..##.."}, {3, 6, "###...--", "###....."},
+    };
+    for (const auto& [frequency, lastFrame, shakenAs, hiddenAs] : cases) {
+        texture.setOffsetY(0);
         State swinging(8);
-        OffsetPivotScript::shakeInFrames(texture, Axis::Y, 3, 2, swinging, 0, lastFrame);
-        SetVisibleScript::flashTextureInFrames(texture, 2, swinging, 0, lastFrame);
-        const auto shaken = play(swinging, [this] { return texture.y() == 3 ? '#' : texture.y() == 0 ? '.' : '?'; });
+        OffsetPivotScript::shakeInFrames(texture, Axis::Y, 3, frequency, swinging, 0, lastFrame);
+        SetVisibleScript::flashTextureInFrames(texture, frequency, swinging, 0, lastFrame);
+        const auto shaken = play(swinging, [this] {
+            const double offset = texture.y();
+            return offset == 3 ? '#' : offset == 0 ? '.' : offset == -3 ? '-' : '?';
+        });
         const auto hidden = play(swinging, [this] { return texture.isVisible() ? '.' : '#'; });
-        EXPECT_EQ(std::string(shaken.begin(), shaken.end()), expected) << lastFrame;
-        EXPECT_EQ(hidden, shaken) << lastFrame;
+        EXPECT_EQ(std::string(shaken.begin(), shaken.end()), shakenAs) << frequency << ", " << lastFrame;
+        EXPECT_EQ(std::string(hidden.begin(), hidden.end()), hiddenAs) << frequency << ", " << lastFrame;
     }
 }
 

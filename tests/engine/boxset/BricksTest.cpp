@@ -133,6 +133,27 @@ TEST_F(BricksTest, ANumberIsClampedAndAWholeNumberLosesItsFraction) {
     EXPECT_THROW(hp.value(), platform::Error);
 }
 
+TEST_F(BricksTest, AGaugeChangedByARateStepAfterStepLandsOnTheStepThatTheRateGives) {
+    const struct {
+        const char* what;
+        double start, rate;
+        int steps;
+        double landsOn;
+    } cases[] = {
+        {"a skeleton's drain", 100, -0.15, 667, 0}, {"a spider's drain", 100, -0.1, 1000, 0},
+        {"Eternal's drain", 100, -0.02, 5000, 0},   {"a refill of 0.1 MP", 0, 0.1, 1000, 100},
+        {"a refill of 0.15 MP", 0, 0.15, 667, 100}, {"the shine's 1000 steps", 40, 0.055, 1000, 95},
+    };
+    for (const auto& [what, start, rate, steps, landsOn] : cases) {
+        NumericBrick gauge(pack, NumberType(start, 0, 100));
+        for (int step = 1; step < steps; ++step)
+            gauge.add(rate);
+        EXPECT_NE(gauge.value(), landsOn) << what << ", a step early";
+        gauge.add(rate);
+        EXPECT_EQ(gauge.value(), landsOn) << what;
+    }
+}
+
 TEST_F(BricksTest, Geometry) {
     EXPECT_EQ(Geom::distanceSquareOfPivots(pivot, PivotBrick(pack, {103, 96})), 25);
     EXPECT_EQ(Geom::lines_intersect({0, 0}, {4, 4}, {0, 4}, {4, 0}), Geom::DO_INTERSECT);

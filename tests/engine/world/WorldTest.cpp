@@ -3,6 +3,9 @@
 #include "engine/world/SBaseWorld.h"
 #include "engine/world/setting/LSOSetting.h"
 #include "platform/PlatformFixtures.h"
+#include "platform/runtime/FolderStorage.h"
+
+#include <fstream>
 
 namespace engine {
 namespace {
@@ -11,6 +14,7 @@ using platform::ConsoleLines;
 using platform::DeviceFacts;
 using platform::HeadlessHost;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 TEST(SBaseWorld, DividesTheStageByTheScreensDensity) {
@@ -103,9 +107,34 @@ TEST(LSOSetting, ReadsWhatIsFalseAsTheDefault) {
     }
     setting.setData("rate", 25.0);
     EXPECT_EQ(setting.getNumber("rate"), 25);
-    setting.setData("rate", "fast");
-    EXPECT_EQ(setting.getData("rate"), SettingValue("fast"));
+}
+
+TEST(LSOSetting, AValueOfTheWrongTypeCostsItsKeyAloneAndOneLine) {
+    const platform::ScratchFolder scratch;
+    const HeadlessHost host({.storage = std::make_shared<platform::FolderStorage>(scratch.path)});
+    std::ofstream(scratch.path / "Test.json")
+        << R"({"name": "Ada", "rate": "fast", "layout": [1], "title": 12, "sound": true, "extra": {"a": 1}})";
+    const ConsoleLines console;
+    LSOSetting setting("Test");
+    const struct {
+        const char* name;
+        SettingValue byDefault, reads;
+    } keys[] = {
+        {"name", "nobody", "Ada"}, {"rate", 40.0, 40.0},   {"layout", 2.0, 2.0},
+        {"title", "none", "none"}, {"sound", false, true},
+    };
+    for (const auto& [name, byDefault, reads] : keys) {
+        setting.setDefaultData(name, byDefault);
+        EXPECT_EQ(setting.getData(name), reads) << name;
+    }
     EXPECT_EQ(setting.getNumber("rate"), 40);
+    EXPECT_THAT(console, ElementsAre(HasSubstr("\"rate\""), HasSubstr("\"layout\""), HasSubstr("\"title\"")));
+
+    setting.setData("rate", 25.0);
+    setting.apply();
+    const std::string written = platform::contentOf(scratch.path / "Test.json");
+    EXPECT_THAT(written, HasSubstr(R"("extra": {)")) << "a key that nobody knows is kept";
+    EXPECT_THAT(written, HasSubstr(R"("rate": 25.0)"));
 }
 
 TEST(LSOSetting, ReachesTheDeviceOnlyWhenApplied) {

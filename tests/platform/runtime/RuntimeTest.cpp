@@ -3,6 +3,7 @@
 #include "platform/runtime/FolderStorage.h"
 #include "platform/runtime/LocalStore.h"
 
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -11,6 +12,7 @@
 namespace platform {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -42,20 +44,67 @@ TEST_F(LocalStoreTest, ValuesReachTheNextRunOnlyWhenFlushed) {
     EXPECT_THAT(console, IsEmpty());
 }
 
-TEST_F(LocalStoreTest, ABadFileGivesNothingAndOneLineAndCanBeSavedOver) {
+TEST_F(LocalStoreTest, AFileThatCannotBeReadIsSetAsideWithOneLineAndTheStoreOpensEmpty) {
     const std::string huge = R"({"rate": 50, "name": ")" + std::string(FolderStorage::MAX_FILE_SIZE, 'x') + "\"}";
-    const std::string bad[] = {"",  R"({"rate": 5)", "[50]", R"({"rate": 50, "z": {}})", std::string(100'000, '['),
-                               huge};
+    const std::string deep = R"({"rate": 50, "z": )" + std::string(400'000, '[') + std::string(400'000, ']') + "}";
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"cut short", R"({"rate": 50, "name": "Ad)"},
+        {"broken UTF-8", "{\"rate\": 50, \"name\": \"a\xFFz\"}"},
+        {"not an object", "[50]"},
+        {"too large", huge},
+        {"nested too deeply", deep},
+        {"never closed", std::string(100'000, '[')},
+    };
     std::filesystem::create_directories(folder);
-    for (const std::string& content : bad) {
-        SCOPED_TRACE(content.substr(0, 30));
+    const std::filesystem::path damaged = folder / "Game.json.damaged";
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
         std::ofstream(file) << content;
+        std::ofstream(damaged) << "an older damaged file";
         console.clear();
         LocalStore store("Game");
         EXPECT_EQ(store.get("rate"), StoreValue{});
+        EXPECT_THAT(console, ElementsAre(AllOf(HasSubstr("Cannot read Game.json"), HasSubstr(damaged.string()))));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(contentOf(damaged) == content) << "it is moved whole";
+
         EXPECT_TRUE(store.flush());
-        EXPECT_THAT(console, ElementsAre(HasSubstr("Cannot read Game.json")));
+        EXPECT_EQ(contentOf(file), "{}\n");
     }
+}
+
+TEST(LocalStore, SaysSoWhenAFileThatCannotBeReadCannotBeSetAsideEither) {
+    const auto storage = std::make_shared<MemoryStorage>();
+    storage->files["Game.json"] = "[50]";
+    storage->isWritable = false;
+    const HeadlessHost host({.storage = storage});
+    const ConsoleLines console;
+    EXPECT_EQ(LocalStore("Game").get("rate"), StoreValue{});
+    EXPECT_THAT(console, ElementsAre(HasSubstr("nor move it aside")));
+    EXPECT_EQ(storage->files.at("Game.json"), "[50]");
+}
+
+TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
+    const std::string original = R"({"rate": 45, "name": "Ada", "flag": true, "nothing": null,
+        "list": [1, [2, {"x": null}]], "object": {"a": 1.5}, "big": 12345678901234567890})";
+    std::filesystem::create_directories(folder);
+    std::ofstream(file) << original;
+
+    LocalStore store("Game");
+    EXPECT_EQ(store.get("rate"), StoreValue(45.0));
+    EXPECT_EQ(store.get("list"), StoreValue(ForeignValue()));
+    EXPECT_EQ(store.get("object"), StoreValue(ForeignValue()));
+    EXPECT_EQ(store.get("nothing"), StoreValue());
+    store.set("name", "Bo");
+    ASSERT_TRUE(store.flush());
+
+    nlohmann::json expected = nlohmann::json::parse(original);
+    expected["name"] = "Bo";
+    const std::string written = contentOf(file);
+    EXPECT_EQ(nlohmann::json::parse(written), expected);
+    EXPECT_THAT(written, HasSubstr("12345678901234567890"));
+    EXPECT_THAT(console, IsEmpty());
 }
 
 TEST_F(LocalStoreTest, AFolderThatCannotBeWrittenIsReported) {
@@ -82,6 +131,34 @@ TEST_F(LocalStoreTest, AKillWhileWritingLeavesTheOldFileOrTheNew) {
         const auto content = storage.read("Game.json");
         ASSERT_TRUE(content == versions[0] || content == versions[1]);
     }
+}
+
+TEST_F(LocalStoreTest, ASaveRemovesTheDraftsThatKilledWritersLeftAndNoOthers) {
+    const pid_t killed = fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0)
+        _exit(0);
+    waitpid(killed, nullptr, 0);
+    const auto draft = [](pid_t writer, const std::string& fileName = "Game.json") {
+        return fileName + '.' + std::to_string(writer) + ".tmp";
+    };
+    const std::pair<std::string, bool> files[] = {
+        {draft(killed), false},
+        {draft(getppid()), true}, // its writer still runs, and may be saving at this moment
+        {draft(killed, "Other.json"), true},
+        {"Game.json.x.tmp", true},
+        {"Game.json.damaged", true},
+    };
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, isKept] : files)
+        std::ofstream(folder / name) << "a draft";
+
+    LocalStore store("Game");
+    store.set("rate", 50.0);
+    ASSERT_TRUE(store.flush());
+    for (const auto& [name, isKept] : files)
+        EXPECT_EQ(std::filesystem::exists(folder / name), isKept) << name;
+    EXPECT_EQ(LocalStore("Game").get("rate"), StoreValue(50.0));
 }
 
 TEST(RuntimeTest, TheAccelerometerReportsAtMost30TimesASecondAndNotInTheBackground) {

@@ -182,16 +182,19 @@ TEST_F(Arena, AShakeMovesThePictureButNotTheFloorAndStartsOverWhenRepeated) {
     arena.shake();
     step(100);
     arena.shake();
-    int stepsDisplaced = 0;
+    std::string offsets;
     for (int i = 0; i < 500; ++i) {
         step();
-        stepsDisplaced += arena.textureFG.offsetY() != 0;
-        ASSERT_LE(std::abs(arena.textureFG.offsetY()), 3);
+        const double offset = arena.textureFG.offsetY();
+        offsets += offset == 3 ? '#' : offset == 0 ? '.' : '?';
         ASSERT_EQ(hero.pivot.y(), floor);
         ASSERT_TRUE(arena.isShaking);
     }
     step();
-    EXPECT_GT(stepsDisplaced, 100);
+    std::string swings;
+    for (int swing = 0; swing < 83; ++swing)
+        swings += "###...";
+    EXPECT_EQ(offsets, swings + "..") << "83 swings down and back, and at rest over the last two frames";
     EXPECT_FALSE(arena.isShaking);
     EXPECT_EQ(arena.textureFG.offsetY(), 0);
     EXPECT_EQ(timesPlayed("SOUND_RUMBLE"), 2);

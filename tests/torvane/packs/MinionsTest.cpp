@@ -104,7 +104,9 @@ TEST(Minions, DrainAwayWithoutACorpseAndComeBackIdleForAnyTeam) {
         EXPECT_FALSE(pack.isIn(pack.sIdle)) << "a new one makes an entrance";
         duel.watch(life - 1);
         EXPECT_GT(pack.hp.value(), 0);
-        duel.watch(75);
+        duel.watch(1);
+        EXPECT_EQ(pack.hp.value(), 0) << "the drain ends on the step that its rate gives";
+        duel.watch(74);
         EXPECT_TRUE(pack.isIn(pack.sDie) && !pack.isDisposed());
         duel.watch(3);
         EXPECT_THAT(Duel::inPlay(minion.name), IsEmpty());

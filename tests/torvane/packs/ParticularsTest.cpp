@@ -219,6 +219,15 @@ TEST(Core, GainsNothingWhenItsEndedShieldIsHandedToAnother) {
     EXPECT_THAT(Duel::inPlay(Protector), SizeIs(2));
 }
 
+TEST(Eternal, DrainsAwayIn5000StepsUntouched) {
+    Duel duel(ETERNAL.create, APART);
+    duel.hero.hp.setValue(100);
+    duel.step(4999);
+    EXPECT_GT(duel.hero.hp.value(), 0);
+    duel.step();
+    EXPECT_EQ(duel.hero.hp.value(), 0);
+}
+
 TEST(Eternal, DrainsAndHealsFor1000Steps) {
     Duel duel(ETERNAL.create, APART);
     duel.perform(KEY_SKILL2, 79);

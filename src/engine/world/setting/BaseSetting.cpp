@@ -21,10 +21,14 @@ ISetting& BaseSetting::CURRENT_SETTING() {
 }
 
 SettingValue BaseSetting::getDefaultData(const std::string& name) const {
-    const auto found = _defaultData.find(name);
-    if (found == _defaultData.end() || std::holds_alternative<std::monostate>(found->second))
+    if (!hasDefaultData(name))
         throw platform::Error(name);
-    return found->second;
+    return _defaultData.at(name);
+}
+
+bool BaseSetting::hasDefaultData(const std::string& name) const {
+    const auto found = _defaultData.find(name);
+    return found != _defaultData.end() && !std::holds_alternative<std::monostate>(found->second);
 }
 
 void BaseSetting::setDefaultData(const std::string& name, SettingValue value) {

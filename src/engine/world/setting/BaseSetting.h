@@ -25,6 +25,9 @@ public:
     void apply() override {}
     void clear() override {}
 
+protected:
+    bool hasDefaultData(const std::string& name) const;
+
 private:
     static inline BaseSetting* _currentSetting = nullptr;
 

@@ -1,5 +1,7 @@
 #include "engine/world/setting/LSOSetting.h"
 
+#include "platform/base/Console.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,6 +20,12 @@ bool readsAsFalse(const SettingValue& value) {
     return value == SettingValue() || value == SettingValue(false) || value == SettingValue(std::string());
 }
 
+/// Stored, but not as the default is: a text for a number, a list.
+bool isOfAnotherKind(const SettingValue& stored, const SettingValue& byDefault) {
+    const auto isNone = [](const SettingValue& value) { return std::holds_alternative<std::monostate>(value); };
+    return !isNone(stored) && !isNone(byDefault) && stored.index() != byDefault.index();
+}
+
 } // namespace
 
 LSOSetting::LSOSetting(const std::string& objectName, const std::string& localPath)
@@ -25,7 +33,15 @@ LSOSetting::LSOSetting(const std::string& objectName, const std::string& localPa
 
 SettingValue LSOSetting::getData(const std::string& name) const {
     SettingValue value = _store.get(name);
-    return readsAsFalse(value) ? getDefaultData(name) : value;
+    if (readsAsFalse(value) || (hasDefaultData(name) && isOfAnotherKind(value, getDefaultData(name))))
+        return getDefaultData(name);
+    return value;
+}
+
+void LSOSetting::setDefaultData(const std::string& name, SettingValue value) {
+    if (isOfAnotherKind(_store.get(name), value))
+        platform::trace("[Alert] The stored \"" + name + "\" is of the wrong type, so it reads as its default.");
+    BaseSetting::setDefaultData(name, std::move(value));
 }
 
 } // namespace engine

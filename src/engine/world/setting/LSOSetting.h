@@ -10,8 +10,11 @@ public:
     /// Stores of one name are kept apart by their local paths.
     explicit LSOSetting(const std::string& objectName, const std::string& localPath = {});
 
-    /// The default, when nothing is stored or what is stored is false, 0 or empty.
+    /// The default, when nothing is stored, what is stored is false, 0 or empty, or it is of another kind than the
+    /// default.
     SettingValue getData(const std::string& name) const override;
+    /// Writes a console line when the value stored under the name is of another kind.
+    void setDefaultData(const std::string& name, SettingValue value) override;
     void setData(const std::string& name, SettingValue value) override { _store.set(name, std::move(value)); }
     void apply() override { _store.flush(); }
     void clear() override { _store.clear(); }

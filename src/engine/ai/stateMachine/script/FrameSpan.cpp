@@ -14,9 +14,12 @@ void alternateInFrames(const Swing& swing, int frequency, IState& state, int fro
         throw platform::Error("frequency");
     bool isAway = false;
     for (int frame = fromFrameIndex; frame <= toFrameIndex; frame += frequency) {
-        const bool leaves = !isAway && frame + frequency < toFrameIndex;
-        state.addScriptToFrame(frame, leaves ? swing.away : isAway ? swing.back : swing.stay);
-        isAway = leaves;
+        if (frame + frequency < toFrameIndex) {
+            state.addScriptToFrame(frame, isAway ? swing.back : swing.away);
+            isAway = !isAway;
+        } else {
+            state.addScriptToFrame(frame, isAway ? swing.back : swing.stay);
+        }
     }
 }
 

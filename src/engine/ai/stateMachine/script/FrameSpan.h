@@ -16,8 +16,9 @@ struct Swing {
     IScript& stay;
 };
 
-/// Puts `away` and `back` in turn on every frequency-th frame. A swing begun too near the end would not return, so
-/// there `stay` takes the place of `away`, and the run always ends at rest.
+/// Puts `away` and `back` in turn on every frequency-th frame. Near the end, where a swing would not have the time to
+/// return, nothing turns any more: each of the last frames gets `back` if the run is away, and `stay` if it is at
+/// rest. A run that is away there thus goes back on each of them.
 void alternateInFrames(const Swing& swing, int frequency, IState& state, int fromFrameIndex, int toFrameIndex);
 
 } // namespace engine

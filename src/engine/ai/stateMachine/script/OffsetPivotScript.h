@@ -20,7 +20,8 @@ public:
     static void moveByTween(IPivot& target, Axis axis, platform::Easing easing, double distance, IState& state,
                             int fromFrameIndex, int toFrameIndex);
 
-    /// Shifts by maxOffset and back again, switching every `frequency` frames, and ends where it began.
+    /// Shifts by maxOffset and back again, switching every `frequency` frames; its last frames are those of
+    /// `alternateInFrames`.
     static void shakeInFrames(IPivot& target, Axis axis, int maxOffset, int frequency, IState& state,
                               int fromFrameIndex, int toFrameIndex);
 
