@@ -11,7 +11,7 @@ from PIL import Image, ImageDraw, ImageFont
 from bake import theme
 from bake.interface.controls import controls
 from bake.interface.heroes import hero_pictures
-from bake.interface.title import title
+from bake.interface.title import title, title_figures
 from bake.palette import RGBA
 from bake.picture import INTERFACE_PIXEL
 from bake.theme.font import EM, STAND_IN, lettering, load_font
@@ -75,3 +75,9 @@ class InterfaceTest(unittest.TestCase):
             with self.subTest(stage=(width, height)):
                 scale = min((width - 125) / frame_width, height / frame_height)
                 self.assertTrue((np.multiply(picture.pixels.shape, scale) >= (height, width)).all())
+
+    def test_the_heroes_and_the_logo_lie_inside_the_frame_that_the_menu_fits_between_its_buttons(self):
+        left, top, width, height = title().frame
+        rows, columns = np.nonzero(title_figures())
+        self.assertTrue(left <= columns.min() and columns.max() < left + width)
+        self.assertTrue(top <= rows.min() and rows.max() < top + height)
