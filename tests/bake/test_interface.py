@@ -10,9 +10,10 @@ from PIL import Image, ImageDraw, ImageFont
 
 from bake import theme
 from bake.interface.controls import controls
+from bake.interface.drawing import lay
 from bake.interface.heroes import hero_pictures
 from bake.interface.title import title, title_figures
-from bake.palette import RGBA
+from bake.palette import RGBA, colour, ramp
 from bake.picture import INTERFACE_PIXEL
 from bake.theme.font import EM, STAND_IN, lettering, load_font
 
@@ -66,6 +67,20 @@ class InterfaceTest(unittest.TestCase):
             sizes = np.array([picture.frame[2:] for picture in pictures if part_of_name in picture.name])
             with self.subTest(part_of_name):
                 self.assertTrue((sizes.max(axis=0) / ATLAS_SCALE <= limit).all())
+
+    def test_the_controls_over_the_fight_show_it_through_all_but_their_lines(self):
+        for control in controls():
+            alpha = RGBA[control.pixels, 3] / 255
+            y, x = np.mgrid[: len(alpha), : len(alpha[0])]
+            inside = np.hypot(x - (len(alpha[0]) - 1) / 2, y - (len(alpha) - 1) / 2) < len(alpha[0]) / 2 - 1
+            with self.subTest(control.name):
+                self.assertLessEqual(alpha[inside & (alpha < 1)].mean(), 0.25)
+
+    def test_the_sticks_knob_stays_red_on_a_tutorials_page(self):
+        knob = next(control for control in controls() if control.name == "UIDirectionAnchor_Anchor")
+        page = np.full(knob.pixels.shape, colour("steel.3"))
+        lay(page, knob.pixels, 0, 0)
+        self.assertGreater(np.isin(page, ramp("qrst")).mean(), 0.1)
 
     def test_the_title_covers_every_stage(self):
         picture = title()
