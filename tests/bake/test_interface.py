@@ -71,8 +71,9 @@ class InterfaceTest(unittest.TestCase):
     def test_the_controls_over_the_fight_show_it_through_all_but_their_lines(self):
         for control in controls():
             alpha = RGBA[control.pixels, 3] / 255
-            y, x = np.mgrid[: len(alpha), : len(alpha[0])]
-            inside = np.hypot(x - (len(alpha[0]) - 1) / 2, y - (len(alpha) - 1) / 2) < len(alpha[0]) / 2 - 1
+            size = len(alpha)
+            y, x = np.mgrid[:size, :size]
+            inside = np.hypot(x - (size - 1) / 2, y - (size - 1) / 2) < size / 2 - 1
             with self.subTest(control.name):
                 self.assertLessEqual(alpha[inside & (alpha < 1)].mean(), 0.25)
 

@@ -40,6 +40,7 @@ def _round_button(canvas, radius, rim, face=None, rim_width=1.2):
 
     Without a `face` the middle is left clear.
     """
-    ring = over(ellipse(canvas, radius, "K"), ball(canvas, radius - 1, rim), ellipse(canvas, radius - 1 - rim_width, "K"))
-    inside = ellipse(canvas, radius - 2 - rim_width, "K") > 0
+    inner = radius - 1 - rim_width
+    ring = over(ellipse(canvas, radius, "K"), ball(canvas, radius - 1, rim), ellipse(canvas, inner, "K"))
+    inside = ellipse(canvas, inner - 1, "K") > 0
     return np.where(inside, colour(face) if face else 0, ring)
