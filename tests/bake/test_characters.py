@@ -4,6 +4,8 @@ from dataclasses import replace
 import numpy as np
 
 from bake.characters import draw_pose, load_fighter
+from bake.characters.fighter import fighter_names
+from bake.characters.figure import GROUND
 from bake.characters.poses import pose_pictures
 from bake.characters.skeleton import Skeleton
 from bake.palette import INK, colour
@@ -28,6 +30,13 @@ class CharactersTest(unittest.TestCase):
             x, y, width, _ = picture.frame
             self.assertEqual((x + 75, width), (pivot_x, 150))
             self.assertEqual(np.nonzero(picture.pixels)[0].max() + 1 - (y + 55), ground)
+
+    def test_a_heros_jump_attack_rests_on_the_ground_where_an_early_landing_leaves_it(self):
+        heroes = [name for name in fighter_names() if not name.startswith("Skeleton")]
+        for name in heroes:
+            with self.subTest(name):
+                pixels, (_, pivot_y) = draw_pose(load_fighter(name), "JumpAttack")
+                self.assertLessEqual(np.nonzero(pixels)[0].max() + 1 - pivot_y, GROUND)
 
     def test_a_bad_pose_is_refused_with_its_file_and_the_reason(self):
         cases = {

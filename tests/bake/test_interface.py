@@ -10,9 +10,10 @@ from PIL import Image, ImageDraw, ImageFont
 
 from bake import theme
 from bake.interface.controls import controls
+from bake.interface.drawing import lay
 from bake.interface.heroes import hero_pictures
-from bake.interface.title import title
-from bake.palette import RGBA
+from bake.interface.title import title, title_figures
+from bake.palette import RGBA, colour, ramp
 from bake.picture import INTERFACE_PIXEL
 from bake.theme.font import EM, STAND_IN, lettering, load_font
 
@@ -67,6 +68,21 @@ class InterfaceTest(unittest.TestCase):
             with self.subTest(part_of_name):
                 self.assertTrue((sizes.max(axis=0) / ATLAS_SCALE <= limit).all())
 
+    def test_the_controls_over_the_fight_show_it_through_all_but_their_lines(self):
+        for control in controls():
+            alpha = RGBA[control.pixels, 3] / 255
+            size = len(alpha)
+            y, x = np.mgrid[:size, :size]
+            inside = np.hypot(x - (size - 1) / 2, y - (size - 1) / 2) < size / 2 - 1
+            with self.subTest(control.name):
+                self.assertLessEqual(alpha[inside & (alpha < 1)].mean(), 0.25)
+
+    def test_the_sticks_knob_stays_red_on_a_tutorials_page(self):
+        knob = next(control for control in controls() if control.name == "UIDirectionAnchor_Anchor")
+        page = np.full(knob.pixels.shape, colour("steel.3"))
+        lay(page, knob.pixels, 0, 0)
+        self.assertGreater(np.isin(page, ramp("qrst")).mean(), 0.1)
+
     def test_the_title_covers_every_stage(self):
         picture = title()
         self.assertTrue((RGBA[picture.pixels, 3] == 255).all())
@@ -75,3 +91,9 @@ class InterfaceTest(unittest.TestCase):
             with self.subTest(stage=(width, height)):
                 scale = min((width - 125) / frame_width, height / frame_height)
                 self.assertTrue((np.multiply(picture.pixels.shape, scale) >= (height, width)).all())
+
+    def test_the_heroes_and_the_logo_lie_inside_the_frame_that_the_menu_fits_between_its_buttons(self):
+        left, top, width, height = title().frame
+        rows, columns = np.nonzero(title_figures())
+        self.assertTrue(left <= columns.min() and columns.max() < left + width)
+        self.assertTrue(top <= rows.min() and rows.max() < top + height)

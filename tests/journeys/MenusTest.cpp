@@ -3,6 +3,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/runtime/FolderStorage.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageIndicator.h"
 #include "platform/ui/TextInput.h"
@@ -85,6 +86,22 @@ TEST(Menus, EveryWayLeadsWhereItShouldAndNoTextIsCutShortOnAnyDevice) {
                 EXPECT_THAT(label->shownLines(), Not(Contains(testing::EndsWith("…")))) << "on " << way.screen;
         }
         EXPECT_THAT(game.console(), Not(Contains(StartsWith("[Alert]"))));
+    }
+}
+
+// The title's heroes and logo lie inside its frame, which the baker checks; the rest of it is scenery. Placed at whole
+// numbers, the frame may reach less than a unit into a button.
+TEST(Menus, TheTitlesFrameFitsOnTheStageBetweenTheButtonsOnEveryDevice) {
+    for (const Device& device : DEVICES) {
+        SCOPED_TRACE(device.name);
+        GameDriver game({.host = {.device = device.facts}});
+        const platform::Rectangle title = boundsOnStage(findPicture("UITitle_Title"));
+        const platform::Rectangle stage{0, 0, game.stageSize().width, game.stageSize().height};
+        EXPECT_EQ(title.intersection(stage), title);
+        const std::vector<platform::Button*> buttons = findAll<platform::Button>();
+        ASSERT_EQ(buttons.size(), 4u);
+        for (const platform::Button* button : buttons)
+            EXPECT_LT(title.intersection(boundsOnStage(*button)).width, 1);
     }
 }
 

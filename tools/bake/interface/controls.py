@@ -3,7 +3,7 @@
 import numpy as np
 
 from ..paint import ball, ellipse, paint_layers
-from ..palette import grid
+from ..palette import colour, grid
 from ..raster import over
 from .drawing import blit_centred, centred_canvas, inked
 from .sources import FINE_PIXEL, picture, reading
@@ -35,9 +35,12 @@ def _control(name, control):
             yield picture(name, pixels, pixel=FINE_PIXEL)
 
 
-def _round_button(canvas, radius, rim, face, rim_width=1.2):
-    return over(
-        ellipse(canvas, radius, "shade.1"),
-        ball(canvas, radius - 1, rim),
-        ellipse(canvas, radius - 1 - rim_width, face),
-    )
+def _round_button(canvas, radius, rim, face=None, rim_width=1.2):
+    """An opaque rim between two ink lines, which carries over any fight, around a face that lets the fight through.
+
+    Without a `face` the middle is left clear.
+    """
+    inner = radius - 1 - rim_width
+    ring = over(ellipse(canvas, radius, "K"), ball(canvas, radius - 1, rim), ellipse(canvas, inner, "K"))
+    inside = ellipse(canvas, inner - 1, "K") > 0
+    return np.where(inside, colour(face) if face else 0, ring)

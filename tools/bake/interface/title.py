@@ -18,13 +18,26 @@ def title():
         canvas = centred_canvas(*source["scenery"])
         pixels = scenery(canvas, source)
         _cast_shadows(pixels, canvas, source["cast"], source["ruins"]["floor"])
-        name, origin = logo()
-        blit(pixels, name, *np.add(canvas.pivot, source["logo"]) - origin)
-        stage(pixels, source["cast"], canvas.pivot)
+        _figures(pixels, canvas, source)
         blit(pixels, paint_layers(canvas, source["effects"]), 0, 0)
         width, height = source["frame"]
     left, top = canvas.pivot[0] - width // 2, canvas.pivot[1] - height // 2
     return picture("UITitle_Title", pixels, (left, top, width, height), pixel=1)  # the menu scales it to fit
+
+
+def title_figures():
+    """The logo and the heroes alone, where the title picture has them: what the menu keeps clear of its buttons."""
+    with reading("title") as source:
+        canvas = centred_canvas(*source["scenery"])
+        pixels = canvas.blank()
+        _figures(pixels, canvas, source)
+    return pixels
+
+
+def _figures(pixels, canvas, source):
+    name, origin = logo()
+    blit(pixels, name, *np.add(canvas.pivot, source["logo"]) - origin)
+    stage(pixels, source["cast"], canvas.pivot)
 
 
 def splash():
