@@ -5,6 +5,8 @@ import numpy as np
 
 from bake.characters import draw_pose, load_fighter
 from bake.characters.poses import pose_pictures
+from bake.characters.skeleton import Skeleton
+from bake.palette import INK, colour
 from bake.picture import Box
 from bake.source import SourceError
 
@@ -54,3 +56,13 @@ class CharactersTest(unittest.TestCase):
         grids = {"a": {"rows": "111 111", "pivot": [1, 2]}, "b": {"from": "a", "at": [1, 1], "rows": "._2 3"}}
         grid = replace(load_fighter("Faith"), grids=grids).grid("b")
         self.assertEqual((grid["grid"].split(), grid["pivot"]), (["111", "11.2", ".3"], [1, 2]))
+
+    def test_an_impact_lies_over_the_body_in_front_without_an_outline(self):
+        faith = load_fighter("Faith")
+        plain, (x, y) = draw_pose(faith, "Damage", effects=[])
+        struck, _ = draw_pose(faith, "Damage", effects=[{"like": "impact", "on": "chest", "at": [10, 0]}])
+        chest_x, chest_y = Skeleton(faith.body["bones"], faith.pose("Damage")).joints["chest"].astype(int)
+        self.assertEqual(struck[y + chest_y, x + chest_x + 10], colour("steel.5"))
+        changed = plain != struck
+        self.assertTrue((changed & (plain > 0)).any(), "it is hidden behind the body")
+        self.assertNotIn(INK, struck[changed])

@@ -7,8 +7,8 @@ from pathlib import Path
 import numpy as np
 
 from bake.effects import draw_effects, draw_file
-from bake.paint import Canvas, ball, limb, stamp
-from bake.palette import grid
+from bake.paint import Canvas, ball, impact, limb, stamp
+from bake.palette import INK, colour, grid
 from bake.picture import Box
 from bake.source import SourceError
 
@@ -47,6 +47,16 @@ class PaintTest(unittest.TestCase):
         np.testing.assert_array_equal(ball(canvas.at(angle=90, scale=(1, -1)), 7, "fghi"), ball(canvas, 7, "fghi"))
         turned = limb(canvas.at(angle=90), [0, 0, 8, 0], 3.3, "fghi")
         np.testing.assert_array_equal(turned, limb(canvas, [0, 0, 0, 8], 3.3, "fghi"))
+
+    def test_an_impact_sprays_out_of_the_side_that_it_faces_from_a_white_hot_heart(self):
+        canvas = Canvas(-30, -30, 30, 30)
+        for scale, side in ((1, 1), ((-1, 1), -1)):
+            with self.subTest(scale=scale):
+                pixels = impact(canvas.at(scale=scale))
+                columns = np.nonzero(pixels)[1] - canvas.pivot[0] + 0.5
+                self.assertGreater(np.mean(np.sign(columns) == side), 0.7)
+                self.assertEqual(pixels[canvas.pivot[1], canvas.pivot[0]], colour("steel.5"))
+                self.assertNotIn(INK, pixels)
 
 
 class EffectsTest(unittest.TestCase):

@@ -8,7 +8,7 @@ Colours are given by name, and a ramp always runs from dark to light. A `Sprite`
 
 from .canvas import Canvas, direction, vector
 from .cloth import cloth, ribbon, spine
-from .energy import bolt, burst, crescent, fire, flame, glow, rays, ring, smoke, sparks, star
+from .energy import bolt, burst, crescent, fire, flame, glow, impact, rays, ring, smoke, sparks, star
 from .layers import add_layers, paint_layers
 from .shapes import ball, crystal, ellipse, limb, line, polygon, rectangle, rock, stamp
 from .sprite import Sprite, outlined
@@ -16,5 +16,5 @@ from .sprite import Sprite, outlined
 __all__ = [
     *("Canvas", "Sprite", "add_layers", "direction", "outlined", "paint_layers", "spine", "vector"),
     *("ball", "cloth", "crystal", "ellipse", "limb", "line", "polygon", "rectangle", "ribbon", "rock", "stamp"),
-    *("bolt", "burst", "crescent", "fire", "flame", "glow", "rays", "ring", "smoke", "sparks", "star"),
+    *("bolt", "burst", "crescent", "fire", "flame", "glow", "impact", "rays", "ring", "smoke", "sparks", "star"),
 ]

@@ -10,6 +10,8 @@ from .shapes import as_points, ball, distance, polygon, tube
 # The tongues of a fire, as (offset from its axis, share of its length, thickness, heat).
 FIRE_LANES = ((0, 1, 0.62, 0.85), (-0.62, 0.72, 0.4, 0.58), (0.62, 0.6, 0.4, 0.58), (0.3, 0.82, 0.4, 0.58))
 STAR_POINTS = (1, 0.55, 0.85, 0.5, 1, 0.6, 0.75, 0.5)
+# A blow's flash is white hot, with a rim that stays bright against any arena and any fighter.
+IMPACT_RAMP = ("red.2", "gold.3", "gold.4", "steel.5")
 
 
 def banded(heat, ramp, hottest=0.62):
@@ -72,12 +74,24 @@ def star(canvas, radius, ramp, points=8, waist=0.3):
     """A flash with uneven points; with four or fewer, an even twinkle."""
     lengths = [STAR_POINTS[point % len(STAR_POINTS)] if points > 4 else 1 for point in range(points)]
     corners = [direction(i * 180 / points) * (waist if i % 2 else lengths[i // 2]) for i in range(2 * points)]
-    colours = palette.ramp(ramp)
-    layer = canvas.blank()
-    for size, colour in zip(np.linspace(1, 0.45, len(colours)), colours):
-        # Centred on a pixel rather than between four, the points end one pixel wide.
-        layer[polygon(canvas, np.multiply(corners, radius) * size + 0.5, "K") > 0] = colour
-    return layer
+    return _nested(canvas, np.multiply(corners, radius), ramp, 0.45)
+
+
+def impact(canvas, radius=12, ramp=IMPACT_RAMP, spray=(-70, 70), spikes=9, shards=6, seed=0):
+    """Where a blow lands: a jagged flash whose longest spikes and flying shards point over the `spray` arc.
+
+    Facing right, a blow from the front throws its spray out to +x; a scale of [-1, 1] turns it round.
+    """
+    random = np.random.RandomState(seed)
+    turns = (np.arange(spikes) + random.uniform(-0.25, 0.25, spikes)) * 360 / spikes
+    within = np.array([_swept(*direction(turn), spray) <= 1 for turn in turns])
+    lengths = np.where(within, random.uniform(0.8, 1, spikes), random.uniform(0.4, 0.6, spikes))
+    corners = []
+    for turn, length in zip(turns, lengths):
+        corners += [direction(turn) * length, direction(turn + 180 / spikes) * 0.3]
+    flash = _nested(canvas, np.multiply(corners, radius), ramp, 0.4)
+    streaks = rays(canvas, (radius * 1.1, radius * 1.8), shards, ramp, width=1.6, arc=spray, seed=seed)
+    return over(streaks, flash)
 
 
 def ring(canvas, radius, width, ramp, arc=None, dashes=0):
@@ -159,6 +173,16 @@ def smoke(canvas, radius, count, size, ramp, seed=0):
     puffs = [(direction(turn * 360) * radius * reach**0.5, size * (1 - 0.55 * reach)) for turn, reach in places]
     puffs.sort(key=lambda puff: puff[0][1])
     return tidied(over(canvas.blank(), *(ball(canvas.at(centre), bulk, ramp) for centre, bulk in puffs)))
+
+
+def _nested(canvas, corners, ramp, smallest):
+    """A polygon in each colour of the ramp, each smaller than the one before, down to the share `smallest`."""
+    colours = palette.ramp(ramp)
+    layer = canvas.blank()
+    for size, colour in zip(np.linspace(1, smallest, len(colours)), colours):
+        # Centred on a pixel rather than between four, the points end one pixel wide.
+        layer[polygon(canvas, corners * size + 0.5, "K") > 0] = colour
+    return layer
 
 
 def _swept(x, y, arc):

@@ -29,7 +29,7 @@ PAINTERS = {
     for painter in (
         *(shapes.ellipse, shapes.line, shapes.polygon, shapes.rectangle, shapes.stamp),
         *(shapes.ball, shapes.crystal, shapes.limb, shapes.rock, cloth, plait, ribbon),
-        *(energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame, energy.glow),
+        *(energy.bolt, energy.burst, energy.crescent, energy.fire, energy.flame, energy.glow, energy.impact),
         *(energy.rays, energy.ring, energy.smoke, energy.sparks, energy.star),
     )
 }
