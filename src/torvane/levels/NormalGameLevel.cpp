@@ -53,7 +53,7 @@ NormalGameLevel::NormalGameLevel(std::unique_ptr<engine::ITimer> timer, GameScre
 void NormalGameLevel::init() {
     GameTextureAtlas& rManager = GameTextureAtlas::CURRENT_RECT_MANAGER();
     rManager.init();
-    rManager.addTextureAtlas(CHARACTER_ATLAS, platform::TextureAtlas::fromAsset("Character"));
+    rManager.addTextureAtlas(CHARACTER_ATLAS, platform::TextureAtlas::fromFiles(CharactersPNG, CharactersXML));
     _screen.setCamera(std::make_unique<engine::CameraPack>("Camera", CAMERA_SPEED, CAMERA_SPEED));
     GameLevel::init();
     engine::RecycleUtil::init();

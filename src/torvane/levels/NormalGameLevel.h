@@ -50,6 +50,10 @@ public:
     /// Null between matches.
     static inline std::shared_ptr<NormalGameLevel> CURRENT_LEVEL;
 
+    /// The atlas of the fighters and their additions: pictures and boxes.
+    static constexpr std::string_view CharactersPNG = "atlases/Character.png";
+    static constexpr std::string_view CharactersXML = "atlases/Character.xml";
+
     /// Disposes the current match, if there is one, and puts a new one in its place.
     static NormalGameLevel& create(std::unique_ptr<engine::ITimer> timer, GameScreen& gameScreen, bool needCheckWin);
 
