@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game/GameLevel.h"
+#include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
 #include "torvane/collision/TVNQuadTree.h"
 #include "torvane/controller/GameControls.h"
 #include "torvane/levels/CountDown.h"
@@ -65,6 +66,8 @@ public:
     /// One for each hero, in the order of their creation.
     std::deque<ScoreData> scores;
     TVNQuadTree quadTree{1000, 1000};
+    /// Plays the music, and stops it when the match ends.
+    TVNSSoundManager& soundManager = TVNSSoundManager::singleTone();
 
     void init() override;
     /// Ends the match with everything that it has scheduled or listens to. It is destroyed after the current frame.
@@ -101,7 +104,7 @@ private:
     NormalGameLevel(std::unique_ptr<engine::ITimer> timer, GameScreen& gameScreen, bool checksWin);
 
     void displayScreen();
-    static void playBGM();
+    void playBGM();
 
     void updateProperties() override;
     void focusCamera();
