@@ -128,6 +128,8 @@ TEST_F(BricksTest, ANumberIsClampedAndAWholeNumberLosesItsFraction) {
     }
     EXPECT_EQ(hp.defaultValue(), 30);
     EXPECT_EQ(jumps.diff(), 6);
+    jumps.setMax(9.5);
+    EXPECT_EQ(jumps.diff(), 10);
 
     hp.setType(nullptr);
     EXPECT_THROW(hp.value(), platform::Error);
