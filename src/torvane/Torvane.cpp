@@ -67,7 +67,7 @@ void Torvane::afterBuildWorld() {
     SBaseWorld::afterBuildWorld();
     cDesk = engine::SBaseDesk::CURRENT_DESK();
     THEME = std::make_shared<MobileTheme>(cDesk, INTERFACE_SCALE);
-    UI_TEXTURES = platform::TextureAtlas::fromAsset("UI", INTERFACE_SCALE);
+    UI_TEXTURES = platform::TextureAtlas::fromFiles(UIPNG, UIXML, INTERFACE_SCALE);
     // The sound bank decodes its effects when it is first asked for: better behind the splash than in a count-down.
     TVNSSoundManager::singleTone();
     tileBackground(CURRENT_WORLD()->stage());

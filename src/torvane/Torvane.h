@@ -5,6 +5,7 @@
 #include "platform/display/TextureAtlas.h"
 
 #include <optional>
+#include <string_view>
 
 namespace platform {
 struct AdFailure;
@@ -36,7 +37,10 @@ public:
     static constexpr char LEVEL_COMPLETE[] = "level_complete";
 
     static inline bool isPAID_VERSION = true;
+    /// The interface atlas, and the embedded files that it is built from.
     static inline std::optional<platform::TextureAtlas> UI_TEXTURES;
+    static constexpr std::string_view UIPNG = "atlases/UI.png";
+    static constexpr std::string_view UIXML = "atlases/UI.xml";
     static inline std::shared_ptr<MobileTheme> THEME;
 
     // From the bottom up, with their scroll ratios.

@@ -44,7 +44,7 @@ SBaseWorld::~SBaseWorld() {
     _screenDensity = 1;
 }
 
-void SBaseWorld::buildWorld(platform::DisplayEngine::RootFactory makeDesk, bool isMultiResolution, int antiAliasing) {
+void SBaseWorld::buildWorld(platform::DisplayEngine::RootFactory deskClass, bool isMultiResolution, int antiAliasing) {
     if (_currentWorld) {
         trace("[Alert] Cannot build more than 1 world.");
         return;
@@ -52,7 +52,7 @@ void SBaseWorld::buildWorld(platform::DisplayEngine::RootFactory makeDesk, bool 
     beforeBuildWorld();
 
     const platform::PixelRect viewport = viewportOf(runtime().device());
-    _world = std::make_unique<platform::DisplayEngine>(viewport.width, viewport.height, std::move(makeDesk));
+    _world = std::make_unique<platform::DisplayEngine>(viewport.width, viewport.height, std::move(deskClass));
     _currentWorld = _world.get();
     _rootListener = _world->rootCreated.connect([this] {
         afterBuildWorld();

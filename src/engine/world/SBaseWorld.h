@@ -25,7 +25,8 @@ public:
     void buildWorld(bool isMultiResolution = true, int antiAliasing = 0) {
         buildWorld([] { return std::make_shared<Desk>(); }, isMultiResolution, antiAliasing);
     }
-    void buildWorld(platform::DisplayEngine::RootFactory makeDesk, bool isMultiResolution = true, int antiAliasing = 0);
+    void buildWorld(platform::DisplayEngine::RootFactory deskClass, bool isMultiResolution = true,
+                    int antiAliasing = 0);
 
     /// Shows the display engine's statistics, as soon as the root exists.
     void showStats();

@@ -48,7 +48,11 @@ TextureAtlas::TextureAtlas(Bitmap bitmap, std::string_view xml, double scale)
 
 TextureAtlas TextureAtlas::fromAsset(std::string_view name, double scale, Upload when) {
     const std::string stem = "atlases/" + std::string(name);
-    return {TextureSheet::assetSource(stem + ".png"), asset(stem + ".xml"), scale, when};
+    return fromFiles(stem + ".png", stem + ".xml", scale, when);
+}
+
+TextureAtlas TextureAtlas::fromFiles(std::string_view bitmapPath, std::string_view xmlPath, double scale, Upload when) {
+    return {TextureSheet::assetSource(bitmapPath), asset(xmlPath), scale, when};
 }
 
 TextureAtlas::TextureAtlas(const std::function<Bitmap()>& source, std::string_view xml, double scale, Upload when) {

@@ -39,6 +39,9 @@ public:
     TextureAtlas(Bitmap bitmap, std::string_view xml, double scale = 1);
     /// The embedded atlases/NAME.png and atlases/NAME.xml.
     static TextureAtlas fromAsset(std::string_view name, double scale = 1, Upload when = Upload::AtOnce);
+    /// An embedded bitmap and the embedded XML that cuts it, by their paths.
+    static TextureAtlas fromFiles(std::string_view bitmapPath, std::string_view xmlPath, double scale = 1,
+                                  Upload when = Upload::AtOnce);
 
     const Pictures& pictures() const { return _pictures; }
     /// Null for a name that the atlas lacks.

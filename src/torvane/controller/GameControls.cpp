@@ -42,11 +42,15 @@ void GameControls::addController(Arguments&&... arguments) {
 GameControls::GameControls(BaseCharacterPack& fighter)
     : _fighter(fighter), _stageWidth(platform::DisplayEngine::current().stage().stageWidth()),
       _stageHeight(platform::DisplayEngine::current().stage().stageHeight()) {
+    addGameControls();
+    addController<TVNKeyboardController>(*fighter.kRecorder);
+}
+
+void GameControls::addGameControls() {
     if (Setting::controlType() == Setting::TRADITIONAL)
         addTraditionalGameControls();
     else
         addInstinctiveGameControls();
-    addController<TVNKeyboardController>(*fighter.kRecorder);
 }
 
 void GameControls::disconnect() {

@@ -23,7 +23,7 @@ class BaseCharacterPack;
 /// controllers are the fighter's children, and so connect when it is initialised.
 class GameControls {
 public:
-    /// Builds the layout that the settings ask for.
+    /// Builds the layout that the settings ask for, and the keyboard's controls.
     explicit GameControls(BaseCharacterPack& fighter);
 
     /// A fighter's disposal does not reach its children, so the match ends their listening through this.
@@ -32,6 +32,8 @@ public:
 private:
     using Picture = std::shared_ptr<platform::Image>;
 
+    /// The layout that the settings ask for.
+    void addGameControls();
     void addInstinctiveGameControls();
     void addInstinctivePictures();
     void addTraditionalGameControls();

@@ -13,11 +13,11 @@ private:
     static constexpr double JUMP_PUSH = 20;
 
     engine::Key getXCoordinationKey(const platform::Touch& touch) const override {
-        return locate(touch).x < _center.x ? _keys.left : _keys.right;
+        return locate(touch).x < _center.x ? _leftKeycode : _rightKeycode;
     }
 
     engine::Key getYCoordinationKey(const platform::Touch& touch) const override {
-        return _center.y - locate(touch).y > JUMP_PUSH ? _keys.up : NO_KEY;
+        return _center.y - locate(touch).y > JUMP_PUSH ? _upKeycode : NO_KEY;
     }
 };
 

@@ -6,7 +6,6 @@
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/InputEvents.h"
 #include "platform/runtime/Runtime.h"
-#include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/screens/GameScreen.h"
 
@@ -53,7 +52,7 @@ NormalGameLevel::NormalGameLevel(std::unique_ptr<engine::ITimer> timer, GameScre
 void NormalGameLevel::init() {
     GameTextureAtlas& rManager = GameTextureAtlas::CURRENT_RECT_MANAGER();
     rManager.init();
-    rManager.addTextureAtlas(CHARACTER_ATLAS, platform::TextureAtlas::fromAsset("Character"));
+    rManager.addTextureAtlas(CHARACTER_ATLAS, platform::TextureAtlas::fromFiles(CharactersPNG, CharactersXML));
     _screen.setCamera(std::make_unique<engine::CameraPack>("Camera", CAMERA_SPEED, CAMERA_SPEED));
     GameLevel::init();
     engine::RecycleUtil::init();
@@ -70,7 +69,7 @@ void NormalGameLevel::dispose() {
     GameLevel::dispose();
     GameTextureAtlas::CURRENT_RECT_MANAGER().dispose();
     engine::RecycleUtil::dispose();
-    TVNSSoundManager::singleTone().stopAllTrack();
+    soundManager.stopAllTrack();
     DisplayEngine::current().releaseAfterFrame(std::exchange(CURRENT_LEVEL, nullptr));
 }
 
@@ -92,7 +91,7 @@ void NormalGameLevel::displayScreen() {
 void NormalGameLevel::playBGM() {
     constexpr std::array PIECES{SOUND_BGM1, SOUND_BGM2, SOUND_BGM3, SOUND_BGM4};
     const std::string_view piece = PIECES[platform::runtime().random().below(PIECES.size())];
-    TVNSSoundManager::singleTone().playSoundOnTrack(TRACK_BGM, piece, 0, 9999);
+    soundManager.playSoundOnTrack(TRACK_BGM, piece, 0, 9999);
 }
 
 void NormalGameLevel::updateProperties() {

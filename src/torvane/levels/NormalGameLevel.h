@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game/GameLevel.h"
+#include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
 #include "torvane/collision/TVNQuadTree.h"
 #include "torvane/controller/GameControls.h"
 #include "torvane/levels/CountDown.h"
@@ -50,6 +51,10 @@ public:
     /// Null between matches.
     static inline std::shared_ptr<NormalGameLevel> CURRENT_LEVEL;
 
+    /// The atlas of the fighters and their additions: pictures and boxes.
+    static constexpr std::string_view CharactersPNG = "atlases/Character.png";
+    static constexpr std::string_view CharactersXML = "atlases/Character.xml";
+
     /// Disposes the current match, if there is one, and puts a new one in its place.
     static NormalGameLevel& create(std::unique_ptr<engine::ITimer> timer, GameScreen& gameScreen, bool needCheckWin);
 
@@ -61,6 +66,8 @@ public:
     /// One for each hero, in the order of their creation.
     std::deque<ScoreData> scores;
     TVNQuadTree quadTree{1000, 1000};
+    /// Plays the music, and stops it when the match ends.
+    TVNSSoundManager& soundManager = TVNSSoundManager::singleTone();
 
     void init() override;
     /// Ends the match with everything that it has scheduled or listens to. It is destroyed after the current frame.
@@ -97,7 +104,7 @@ private:
     NormalGameLevel(std::unique_ptr<engine::ITimer> timer, GameScreen& gameScreen, bool checksWin);
 
     void displayScreen();
-    static void playBGM();
+    void playBGM();
 
     void updateProperties() override;
     void focusCamera();

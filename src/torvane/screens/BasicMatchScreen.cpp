@@ -122,7 +122,7 @@ void BasicMatchScreen::dealSlots() {
                           .label = isComputer ? takeAny(names) : Setting::playerName(),
                           .position = {ARENA.width / (count + 1) * (slot + 1), START_Y},
                           .isComputer = isComputer,
-                          .picker = getPicker(lastCharChoices.at(slot))});
+                          .picker = getPicker(_characters, lastCharChoices.at(slot))});
     }
 }
 
@@ -136,8 +136,8 @@ void BasicMatchScreen::updateListPlayer() {
     listPlayer->setGroups(teams);
 }
 
-std::shared_ptr<NoThemePickerList> BasicMatchScreen::getPicker(int selectedIndex) const {
-    return std::make_shared<NoThemePickerList>(_characters, selectedIndex);
+std::shared_ptr<NoThemePickerList> BasicMatchScreen::getPicker(std::span<const HeroEntry> data, int selectedIndex) {
+    return std::make_shared<NoThemePickerList>(data, selectedIndex);
 }
 
 std::shared_ptr<platform::Control> BasicMatchScreen::besideWikiButton(std::shared_ptr<platform::Control> picker) {

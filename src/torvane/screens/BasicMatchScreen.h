@@ -53,7 +53,8 @@ private:
     void addedToStageHandler() override;
     void dealSlots();
     void updateListPlayer();
-    std::shared_ptr<NoThemePickerList> getPicker(int selectedIndex) const;
+    /// A hero picker over the entries, with one of them chosen.
+    static std::shared_ptr<NoThemePickerList> getPicker(std::span<const HeroEntry> data, int selectedIndex = 0);
     static std::shared_ptr<platform::Control> besideWikiButton(std::shared_ptr<platform::Control> picker);
     static void openWikiHandler();
 

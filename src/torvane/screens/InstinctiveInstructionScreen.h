@@ -13,8 +13,11 @@ public:
 private:
     void initialize() override;
 
+    static constexpr std::string_view instructionPNG = "atlases/instructions.png";
+    static constexpr std::string_view instructionXML = "atlases/instructions.xml";
+
     const platform::TextureAtlas instruction =
-        platform::TextureAtlas::fromAsset("instructions", 1, platform::Upload::WhenFirstDrawn);
+        platform::TextureAtlas::fromFiles(instructionPNG, instructionXML, 1, platform::Upload::WhenFirstDrawn);
 };
 
 } // namespace torvane

@@ -72,7 +72,7 @@ TEST_F(BricksTest, WhatOnlyFollowsFromSomethingElseCannotBeSetOrAsked) {
 }
 
 TEST_F(BricksTest, AColliderCarriesItsChainButACloneHasFiltersOfItsOwn) {
-    auto& head = pack.makeChild<RectColliderBrick>(pack, &pivot, Rectangle{0, 0, 5, 5}, ColliderFilters{.group = 2});
+    auto& head = pack.makeChild<RectColliderBrick>(pack, &pivot, Rectangle{1, 2, 5, 8}, ColliderFilters{.group = 2});
     head.setNext(head.clone());
     EXPECT_EQ(head.clone()->next(), nullptr);
     IRectCollider& tail = *head.next();
@@ -85,7 +85,7 @@ TEST_F(BricksTest, AColliderCarriesItsChainButACloneHasFiltersOfItsOwn) {
     head.setChainGroup(8);
     pack.update();
     EXPECT_EQ(tail.group(), 8u);
-    EXPECT_EQ(tail.rect(), (Rectangle{50, 75, 5, 5}));
+    EXPECT_EQ(tail.rect(), (Rectangle{51, 77, 5, 8}));
 
     pack.dispose();
     EXPECT_TRUE(tail.isDisposed());
@@ -128,6 +128,8 @@ TEST_F(BricksTest, ANumberIsClampedAndAWholeNumberLosesItsFraction) {
     }
     EXPECT_EQ(hp.defaultValue(), 30);
     EXPECT_EQ(jumps.diff(), 6);
+    jumps.setMax(9.5);
+    EXPECT_EQ(jumps.diff(), 10);
 
     hp.setType(nullptr);
     EXPECT_THROW(hp.value(), platform::Error);

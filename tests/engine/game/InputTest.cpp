@@ -181,11 +181,11 @@ struct Stick : TouchDirectionController {
     using TouchDirectionController::TouchDirectionController;
 
     Key getXCoordinationKey(const platform::Touch& touch) const override {
-        return locate(touch).x < _center.x ? _keys.left : _keys.right;
+        return locate(touch).x < _center.x ? _leftKeycode : _rightKeycode;
     }
 
     Key getYCoordinationKey(const platform::Touch& touch) const override {
-        return locate(touch).y < _center.y - 20 ? _keys.up : NO_KEY;
+        return locate(touch).y < _center.y - 20 ? _upKeycode : NO_KEY;
     }
 };
 

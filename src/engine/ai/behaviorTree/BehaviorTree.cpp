@@ -4,14 +4,14 @@ namespace engine {
 
 void BehaviorTree::init() {
     LeafCycle::init();
-    _cursor.start(_rootNode.get());
+    _currentNode.start(_rootNode.get());
 }
 
 void BehaviorTree::update() {
-    if (!currentNode() && !_cursor.transitTo(_rootNode.get()))
+    if (!currentNode() && !_currentNode.transitNode(_rootNode.get()))
         return;
-    if (currentNode()->isEnded() && !_cursor.transitTo(currentNode()->next()))
-        _cursor.transitTo(_rootNode.get());
+    if (currentNode()->isEnded() && !_currentNode.transitNode(currentNode()->next()))
+        _currentNode.transitNode(_rootNode.get());
     currentNode()->update();
 }
 

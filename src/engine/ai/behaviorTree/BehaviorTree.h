@@ -14,11 +14,12 @@ public:
     void update() override;
 
     IBehaviorNode& rootNode() const override { return *_rootNode; }
-    IBehaviorNode* currentNode() const override { return _cursor.node(); }
+    IBehaviorNode* currentNode() const override { return _currentNode.node(); }
 
 private:
     Behavior _rootNode;
-    NodeCursor _cursor;
+    /// The node now running.
+    NodeCursor _currentNode;
 };
 
 } // namespace engine

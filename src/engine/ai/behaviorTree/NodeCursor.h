@@ -17,7 +17,7 @@ public:
     }
 
     /// Starts a node if there is one and it is ready; otherwise nothing changes.
-    bool transitTo(IBehaviorNode* node) {
+    bool transitNode(IBehaviorNode* node) {
         if (!node || !node->isReady())
             return false;
         start(node);

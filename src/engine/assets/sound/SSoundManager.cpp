@@ -8,21 +8,21 @@ SSoundManager& SSoundManager::singleTone() {
 }
 
 void SSoundManager::addSound(std::string_view name, platform::Sound sound) {
-    _sounds.insert_or_assign(std::string(name), std::move(sound));
+    _assetManager.insert_or_assign(std::string(name), std::move(sound));
 }
 
 const platform::Sound* SSoundManager::getSound(std::string_view name) const {
-    const auto entry = _sounds.find(name);
-    return entry != _sounds.end() ? &entry->second : nullptr;
+    const auto entry = _assetManager.find(name);
+    return entry != _assetManager.end() ? &entry->second : nullptr;
 }
 
 void SSoundManager::removeSound(std::string_view name) {
-    _sounds.erase(std::string(name));
+    _assetManager.erase(std::string(name));
 }
 
 platform::SoundChannel SSoundManager::playSound(std::string_view name, double startTime, int loops,
                                                 const platform::SoundTransform& transform) const {
-    return requireEntry(_sounds, name).play(startTime, loops, transform);
+    return requireEntry(_assetManager, name).play(startTime, loops, transform);
 }
 
 SoundTrack& SSoundManager::getTrack(std::string_view trackName) {
@@ -31,7 +31,7 @@ SoundTrack& SSoundManager::getTrack(std::string_view trackName) {
 
 platform::SoundChannel SSoundManager::playSoundOnTrack(std::string_view trackName, std::string_view soundName,
                                                        double startTime, int loops) {
-    const platform::Sound& sound = requireEntry(_sounds, soundName);
+    const platform::Sound& sound = requireEntry(_assetManager, soundName);
     return getTrack(trackName).play(sound, startTime, loops);
 }
 
@@ -45,7 +45,7 @@ void SSoundManager::stopAllTrack() {
 }
 
 void SSoundManager::dispose(bool stopTracks) {
-    _sounds.clear();
+    _assetManager.clear();
     for (auto& [name, track] : _trackList)
         track.dispose(stopTracks);
     _trackList.clear();

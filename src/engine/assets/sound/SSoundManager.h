@@ -32,7 +32,8 @@ public:
     void dispose(bool stopTracks = true);
 
 private:
-    NameTable<platform::Sound> _sounds;
+    /// The store of sounds by name.
+    NameTable<platform::Sound> _assetManager;
     NameTable<SoundTrack> _trackList;
 };
 

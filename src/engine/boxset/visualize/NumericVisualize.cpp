@@ -24,18 +24,24 @@ void cover(platform::Quad& quad, const platform::Rectangle& area) {
 NumericVisualize::NumericVisualize(const IRect& rect, const INumeric& displayNumeric, const BarStyle& style)
     : BaseVisualize(std::make_shared<platform::Container>(), &rect), _displayNumeric(displayNumeric),
       _base(static_cast<platform::Container&>(*displayObject())), _bgQuad(addQuad(_base, style.bgColor)),
-      _quad(addQuad(_base, style.color)), _embossQuad(addQuad(_base, platform::BLACK)),
-      _borderWeight(style.borderWeight) {
+      _quad(addQuad(_base, style.color)), _embossQuad(addQuad(_base, platform::BLACK)) {
+    setBorderWeight(style.borderWeight);
     setEmbossStrength(style.embossStrength);
 }
 
+void NumericVisualize::setBorderWeight(double weight) {
+    _borderWeight = weight;
+    _doubleBorderWeight = 2 * weight;
+}
+
 void NumericVisualize::setEmbossStrength(double strength) {
+    _embossStrength = strength;
     _embossQuad.setAlpha(strength);
 }
 
 void NumericVisualize::updateDisplayObjectProperties() {
     const IRect& bar = *rect();
-    const platform::Rectangle whole{0, 0, bar.width() + 2 * _borderWeight, bar.height() + 2 * _borderWeight};
+    const platform::Rectangle whole{0, 0, bar.width() + _doubleBorderWeight, bar.height() + _doubleBorderWeight};
     const platform::Point anchor = bar.relativeTo() ? bar.relativeTo()->position() : platform::Point();
     const double max = _displayNumeric.max();
     const double filledWidth = max > 0 ? bar.width() * _displayNumeric.value() / max : 0;
@@ -45,7 +51,7 @@ void NumericVisualize::updateDisplayObjectProperties() {
     _base.setPosition(anchor + platform::Point{bar.offsetX(), bar.offsetY()});
     cover(_bgQuad, whole);
     cover(_quad, {_borderWeight, _borderWeight, filledWidth, bar.height()});
-    if (_embossQuad.alpha() > 0)
+    if (_embossStrength > 0)
         cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
 }
 

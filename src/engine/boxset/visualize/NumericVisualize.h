@@ -30,7 +30,7 @@ public:
 
     void setSkewX(double angle) { displayObject()->setSkewX(angle); }
     void setSkewY(double angle) { displayObject()->setSkewY(angle); }
-    void setBorderWeight(double weight) { _borderWeight = weight; }
+    void setBorderWeight(double weight);
     void setEmbossStrength(double strength);
 
 private:
@@ -42,6 +42,9 @@ private:
     platform::Quad& _quad;
     platform::Quad& _embossQuad;
     double _borderWeight = 0;
+    /// The border on both sides.
+    double _doubleBorderWeight = 0;
+    double _embossStrength = 0;
 };
 
 } // namespace engine

@@ -15,7 +15,7 @@ std::string BaseScreen::transitionName(const IBaseScreen& toScreen) const {
 }
 
 bool BaseScreen::bind(const std::string& eventName, Action value) {
-    const bool isNew = _navigatorItem.events.try_emplace(eventName, std::move(value)).second;
+    const bool isNew = _eventsObject.try_emplace(eventName, std::move(value)).second;
     if (!isNew)
         platform::trace("[Alert] Event Name ' " + eventName + " 'already exist.");
     return isNew;
@@ -33,7 +33,7 @@ void BaseScreen::callFuncWhen(platform::DisplayObject& dispatchBy, std::string_v
 }
 
 void BaseScreen::editProperty(const std::string& key, std::any value) {
-    _navigatorItem.properties[key] = std::move(value);
+    _propertiesObject[key] = std::move(value);
 }
 
 void BaseScreen::transitScreenWhenKeyboard(int keyCode, bool isPressed, const IBaseScreen& toScreen, std::any data) {

@@ -40,6 +40,9 @@ private:
 
     std::string _screenName;
     platform::ScreenNavigatorItem _navigatorItem{*this};
+    /// The item's own maps, which the navigator reads at every showing, so that later changes take effect.
+    decltype(platform::ScreenNavigatorItem::events)& _eventsObject = _navigatorItem.events;
+    decltype(platform::ScreenNavigatorItem::properties)& _propertiesObject = _navigatorItem.properties;
     KeyBindings _keyDownToEventsObject;
     KeyBindings _keyUpToEventsObject;
     std::map<std::string, std::any> _data;

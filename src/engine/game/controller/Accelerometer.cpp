@@ -4,11 +4,14 @@
 
 namespace engine {
 
+Accelerometer::Accelerometer(IKeyRecorder& recorder, bool initConnect)
+    : BaseController(recorder, initConnect), _accelerometer(platform::runtime().accelerometerUpdated) {}
+
 void Accelerometer::connect() {
     if (isConnected())
         return;
     BaseController::connect();
-    _listener = platform::runtime().accelerometerUpdated.connect(
+    _listener = _accelerometer.connect(
         [this](const platform::Acceleration& acceleration) { accelerometerHandler(acceleration); });
 }
 

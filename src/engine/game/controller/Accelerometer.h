@@ -2,6 +2,7 @@
 
 #include "engine/game/controller/BaseController.h"
 #include "platform/base/Handle.h"
+#include "platform/base/Signal.h"
 #include "platform/runtime/Input.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 /// Hears the device being tilted. A subclass decides which keys that means.
 class Accelerometer : public BaseController {
 public:
-    using BaseController::BaseController;
+    explicit Accelerometer(IKeyRecorder& recorder, bool initConnect = true);
 
     void connect() override;
     void disconnect() override;
@@ -18,6 +19,8 @@ protected:
     virtual void accelerometerHandler(const platform::Acceleration&) {}
 
 private:
+    /// The device's sensor.
+    platform::Signal<const platform::Acceleration&>& _accelerometer;
     platform::Handle _listener;
 };
 

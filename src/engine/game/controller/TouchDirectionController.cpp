@@ -6,40 +6,34 @@
 
 namespace engine {
 
-namespace {
-
-platform::Point halfSize(const platform::DisplayObject& object) {
-    return {object.width() / 2, object.height() / 2};
-}
-
-} // namespace
-
 TouchDirectionController::TouchDirectionController(std::shared_ptr<platform::DisplayObject> anchor,
                                                    std::shared_ptr<platform::DisplayObject> background,
                                                    IKeyRecorder& recorder, const DirectionKeys& keys, bool initConnect)
-    : TouchController(std::move(anchor), recorder, NO_KEY, initConnect), _keys(keys),
-      _center(background->position() + halfSize(*background)), _background(std::move(background)),
-      _anchorHalfSize(halfSize(*_displayObject)) {}
+    : TouchController(anchor, recorder, NO_KEY, initConnect), _leftKeycode(keys.left), _rightKeycode(keys.right),
+      _upKeycode(keys.up), _downKeycode(keys.down),
+      _center(background->position() + platform::Point{background->width() / 2, background->height() / 2}),
+      _anchor(std::move(anchor)), _background(std::move(background)), _anchorLeft(_anchor->width() / 2),
+      _anchorTop(_anchor->height() / 2), _anchorDefaultPos(_center - platform::Point{_anchorLeft, _anchorTop}) {}
 
 void TouchDirectionController::init() {
     TouchController::init();
-    centerAnchorOn(_center);
+    _anchor->setPosition(_anchorDefaultPos);
 }
 
 void TouchDirectionController::touchEndedHandler(const platform::Touch&) {
-    for (const Key key : {_keys.left, _keys.right, _keys.up, _keys.down})
+    for (const Key key : {_leftKeycode, _rightKeycode, _upKeycode, _downKeycode})
         _recorder.keyUp(key);
-    centerAnchorOn(_center);
+    _anchor->setPosition(_anchorDefaultPos);
 }
 
 platform::Point TouchDirectionController::locate(const platform::Touch& touch) const {
-    const platform::Container* parent = _displayObject->parent();
+    const platform::Container* parent = _anchor->parent();
     return parent ? touch.locationIn(*parent) : touch.position;
 }
 
 void TouchDirectionController::steer(const platform::Touch& touch) {
-    pressAlongAxis(getXCoordinationKey(touch), _keys.left, _keys.right);
-    pressAlongAxis(getYCoordinationKey(touch), _keys.up, _keys.down);
+    pressAlongAxis(getXCoordinationKey(touch), _leftKeycode, _rightKeycode);
+    pressAlongAxis(getYCoordinationKey(touch), _upKeycode, _downKeycode);
 
     const platform::Point finger = locate(touch);
     const platform::Rectangle reach = _background->bounds();
@@ -55,7 +49,7 @@ void TouchDirectionController::pressAlongAxis(Key chosen, Key first, Key second)
 }
 
 void TouchDirectionController::centerAnchorOn(platform::Point point) {
-    _displayObject->setPosition(point - _anchorHalfSize);
+    _anchor->setPosition(point - platform::Point{_anchorLeft, _anchorTop});
 }
 
 } // namespace engine

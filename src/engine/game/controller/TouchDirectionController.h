@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The keys of a stick's four directions.
+/// The keys of a stick's four directions, as a stick is given them.
 struct DirectionKeys {
     Key left = TouchController::NO_KEY;
     Key right = TouchController::NO_KEY;
@@ -33,7 +33,11 @@ protected:
     /// Where the finger is in the space of the knob's parent, as the centre is.
     platform::Point locate(const platform::Touch& touch) const;
 
-    DirectionKeys _keys;
+    Key _leftKeycode = NO_KEY;
+    Key _rightKeycode = NO_KEY;
+    Key _upKeycode = NO_KEY;
+    Key _downKeycode = NO_KEY;
+    /// The background's centre.
     platform::Point _center;
 
 private:
@@ -41,8 +45,14 @@ private:
     void pressAlongAxis(Key chosen, Key first, Key second);
     void centerAnchorOn(platform::Point point);
 
+    /// The knob, which is also the object that takes the touches.
+    std::shared_ptr<platform::DisplayObject> _anchor;
     std::shared_ptr<platform::DisplayObject> _background;
-    platform::Point _anchorHalfSize;
+    /// Half the knob's width and height: from its corner to its centre.
+    double _anchorLeft = 0;
+    double _anchorTop = 0;
+    /// Where the knob sits when it is centred on the background.
+    platform::Point _anchorDefaultPos;
 };
 
 } // namespace engine

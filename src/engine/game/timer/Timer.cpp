@@ -8,7 +8,7 @@
 namespace engine {
 
 Timer::Timer(double frameDuration, int minRefreshRate)
-    : _frameDuration(frameDuration), _maxElapseTime(1.0 / minRefreshRate) {
+    : _frameDuration(frameDuration), _minRefreshRate(1.0 / minRefreshRate) {
     FRAME_DURATION = frameDuration;
 }
 
@@ -19,7 +19,7 @@ void Timer::init() {
 
 void Timer::update() {
     _lastTime = std::exchange(_currentTime, now());
-    _elapseTime = std::min(_currentTime - _lastTime, _maxElapseTime);
+    _elapseTime = std::min(_currentTime - _lastTime, _minRefreshRate);
     _notUpdatedTime += _elapseTime;
     _numFramesToUpdate = static_cast<int>(_notUpdatedTime / _frameDuration);
     _notUpdatedTime -= _numFramesToUpdate * _frameDuration;

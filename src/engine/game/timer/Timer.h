@@ -28,7 +28,8 @@ public:
 
 private:
     double _frameDuration = 0;
-    double _maxElapseTime = 0;
+    /// In seconds: the most that one update may account for, the reciprocal of the rate given.
+    double _minRefreshRate = 0;
     double _lastTime = 0;
     double _currentTime = 0;
     double _elapseTime = 0;

@@ -12,10 +12,12 @@ public:
     GridUtil(double width, double height, double paddingLeft = 0, double paddingRight = 0, double paddingTop = 0,
              double paddingBottom = 0);
 
-    unsigned numColumn() const { return _columns.count; }
-    unsigned numRow() const { return _rows.count; }
-    void setNumColumn(unsigned count) { _columns.count = count; }
-    void setNumRow(unsigned count) { _rows.count = count; }
+    unsigned numColumn() const { return _numColumn; }
+    unsigned numRow() const { return _numRow; }
+    /// Cuts the padded width into so many columns.
+    void setNumColumn(unsigned count);
+    /// Cuts the padded height into so many rows.
+    void setNumRow(unsigned count);
 
     void snapToCenter(platform::DisplayObject& object) const;
     void snapToHorizontalCenter(platform::DisplayObject& object) const;
@@ -30,22 +32,17 @@ public:
                               double spanRow = 1) const;
 
 private:
-    struct Axis {
-        double start = 0;
-        double length = 0;
-        unsigned count = 0;
-
-        /// The length of so many cells; 0 until the count is set.
-        double cells(double span) const { return count == 0 ? 0 : span * (length / count); }
-        double line(double index) const { return start + cells(index); }
-        double centered(double size) const { return start + (length - size) / 2; }
-        double centeredIn(double index, double span, double size) const {
-            return line(index) + (cells(span) - size) / 2;
-        }
-    };
-
-    Axis _columns;
-    Axis _rows;
+    double _width = 0;
+    double _height = 0;
+    double _paddingLeft = 0;
+    double _paddingRight = 0;
+    double _paddingTop = 0;
+    double _paddingBottom = 0;
+    unsigned _numColumn = 0;
+    unsigned _numRow = 0;
+    /// 0 until the count is set.
+    double _columnWidth = 0;
+    double _rowHeight = 0;
 };
 
 } // namespace engine

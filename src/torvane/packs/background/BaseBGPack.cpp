@@ -41,17 +41,18 @@ void BaseBGPack::init() {
 }
 
 void BaseBGPack::loadMap(std::string_view name) {
-    loadScenery(sBasic, name, BACKGROUND_ATLAS);
+    loadScenery(sBasic, name, BACKGROUND_ATLAS, platform::TextureAtlas::fromAsset(name));
 }
 
-void BaseBGPack::loadScenery(engine::State& state, std::string_view name, std::string_view atlas) {
-    GameTextureAtlas::CURRENT_RECT_MANAGER().addTextureAtlas(atlas, platform::TextureAtlas::fromAsset(name));
+void BaseBGPack::loadScenery(engine::State& state, std::string_view name, std::string_view atlas,
+                             platform::TextureAtlas pictures) {
+    GameTextureAtlas::CURRENT_RECT_MANAGER().addTextureAtlas(atlas, std::move(pictures));
     Timeline(state, pivot, textureBG, nullptr).posesOf(std::string(name), atlas).pose("_BG");
     Timeline(state, pivot, textureFG, &collidersFG).posesOf(std::string(name), atlas).pose("_FG");
 }
 
 void BaseBGPack::initGear() {
-    loadScenery(sGear, "Gear", GEAR_ATLAS);
+    loadScenery(sGear, "Gear", GEAR_ATLAS, platform::TextureAtlas::fromFiles(GearPNG, GearXML));
     const auto inversion = std::make_shared<const ColorMatrixFilter>(ColorMatrixFilter::inversion());
     Timeline(sGear, pivot, textureFG, &collidersFG)
         .at(0, [inversion] { setPace(GEAR_SLOWDOWN, inversion); })

@@ -6,6 +6,7 @@
 #include "engine/boxset/bricks/rect/TextureBrick.h"
 #include "engine/boxset/packs/BasePack.h"
 #include "engine/collision/QuadTreeColliderBrick.h"
+#include "platform/display/TextureAtlas.h"
 
 namespace torvane {
 
@@ -43,7 +44,12 @@ protected:
     void loadMap(std::string_view name);
 
 private:
-    void loadScenery(engine::State& state, std::string_view name, std::string_view atlas);
+    static constexpr std::string_view GearPNG = "atlases/Gear.png";
+    static constexpr std::string_view GearXML = "atlases/Gear.xml";
+
+    /// Adds the pictures under the atlas name, and shows their "NAME_BG" and "NAME_FG".
+    void loadScenery(engine::State& state, std::string_view name, std::string_view atlas,
+                     platform::TextureAtlas pictures);
     void initGear();
     void initShake();
 

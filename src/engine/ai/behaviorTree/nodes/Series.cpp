@@ -10,15 +10,16 @@ void Series::init() {
     BaseBehaviorNode::init();
     _endFlag = false;
     _currentStepIndex = 0;
-    _cursor.start(currentStep());
+    _currentNode.start(currentStep());
 }
 
 void Series::update() {
-    if (_endFlag || !_cursor.node() || (_cursor.node()->isEnded() && !_cursor.transitTo(takeSuccessor()))) {
+    if (_endFlag || !_currentNode.node() ||
+        (_currentNode.node()->isEnded() && !_currentNode.transitNode(takeSuccessor()))) {
         _endFlag = true;
         return;
     }
-    _cursor.node()->update();
+    _currentNode.node()->update();
     BaseBehaviorNode::update();
 }
 
@@ -31,7 +32,7 @@ IBehaviorNode* Series::currentStep() const {
 }
 
 IBehaviorNode* Series::takeSuccessor() {
-    if (IBehaviorNode* next = _cursor.node()->next())
+    if (IBehaviorNode* next = _currentNode.node()->next())
         return next;
     ++_currentStepIndex;
     return currentStep();

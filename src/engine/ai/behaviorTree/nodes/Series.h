@@ -26,7 +26,8 @@ private:
 
     Behaviors _stepList;
     std::size_t _currentStepIndex = 0;
-    NodeCursor _cursor;
+    /// The node now running.
+    NodeCursor _currentNode;
     bool _endFlag = false;
 };
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 void OffsetPivotScript::update() {
-    if (_axis == Axis::Y)
+    if (_property == Axis::Y)
         _target.addOffsetY(_distance);
     else
         _target.addOffsetX(_distance);

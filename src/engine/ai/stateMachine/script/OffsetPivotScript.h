@@ -12,7 +12,8 @@ enum class Axis { X, Y };
 /// it is a lasting shift.
 class OffsetPivotScript final : public IScript {
 public:
-    OffsetPivotScript(IPivot& target, Axis axis, double distance) : _target(target), _axis(axis), _distance(distance) {}
+    OffsetPivotScript(IPivot& target, Axis axis, double distance)
+        : _target(target), _property(axis), _distance(distance) {}
 
     void update() override;
 
@@ -27,7 +28,8 @@ public:
 
 private:
     IPivot& _target;
-    Axis _axis = Axis::X;
+    /// Which of the offsets it adds to.
+    Axis _property = Axis::X;
     double _distance = 0;
 };
 

@@ -6,32 +6,34 @@ namespace engine {
 
 PivotBrick::PivotBrick(IBasePack& packedIn, platform::Point position, platform::Point corner, bool mirrorX,
                        bool mirrorY)
-    : BaseBrick(packedIn), _position(position), _corner(corner), _mirrorX(mirrorX), _mirrorY(mirrorY) {}
+    : BaseBrick(packedIn), _x(position.x), _y(position.y), _mirrorX(mirrorX), _mirrorY(mirrorY), _left(corner.x),
+      _top(corner.y) {}
 
 void PivotBrick::init() {
     BaseBrick::init();
-    _pushes = {};
+    _boundedLeft = _boundedRight = _boundedTop = _boundedBottom = 0;
 }
 
 void PivotBrick::update() {
-    _last = _position;
+    _lastX = _x;
+    _lastY = _y;
     adjustXYWithBound();
-    _position.x += _mirrorX ? -_offset.x : _offset.x;
-    _position.y += _mirrorY ? -_offset.y : _offset.y;
-    _offset = {};
+    _x += _mirrorX ? -_offsetX : _offsetX;
+    _y += _mirrorY ? -_offsetY : _offsetY;
+    _offsetX = _offsetY = 0;
 }
 
 void PivotBrick::addBoundedBy(double x, double y) {
-    _pushes.left = std::max(_pushes.left, x);
-    _pushes.right = std::min(_pushes.right, x);
-    _pushes.top = std::max(_pushes.top, y);
-    _pushes.bottom = std::min(_pushes.bottom, y);
+    _boundedLeft = std::max(_boundedLeft, x);
+    _boundedRight = std::min(_boundedRight, x);
+    _boundedTop = std::max(_boundedTop, y);
+    _boundedBottom = std::min(_boundedBottom, y);
 }
 
 void PivotBrick::adjustXYWithBound() {
-    _position.x += _pushes.left + _pushes.right;
-    _position.y += _pushes.top + _pushes.bottom;
-    _pushes = {};
+    _x += _boundedLeft + _boundedRight;
+    _y += _boundedTop + _boundedBottom;
+    _boundedLeft = _boundedRight = _boundedTop = _boundedBottom = 0;
 }
 
 } // namespace engine

@@ -3,7 +3,7 @@
 #include "engine/boxset/bricks/BaseBrick.h"
 #include "engine/boxset/bricks/pivot/IPivot.h"
 
-#include <optional>
+#include <limits>
 
 namespace engine {
 
@@ -16,54 +16,56 @@ public:
     void init() override;
     void update() override;
 
-    double x() const override { return _position.x; }
-    void setX(double x) override { _position.x = x; }
-    double y() const override { return _position.y; }
-    void setY(double y) override { _position.y = y; }
+    double x() const override { return _x; }
+    void setX(double x) override { _x = x; }
+    double y() const override { return _y; }
+    void setY(double y) override { _y = y; }
 
     bool isMirrorX() const override { return _mirrorX; }
     void setMirrorX(bool isMirrored) override { _mirrorX = isMirrored; }
     bool isMirrorY() const override { return _mirrorY; }
     void setMirrorY(bool isMirrored) override { _mirrorY = isMirrored; }
 
-    double offsetX() const override { return _offset.x; }
-    void setOffsetX(double offset) override { _offset.x = offset; }
-    double offsetY() const override { return _offset.y; }
-    void setOffsetY(double offset) override { _offset.y = offset; }
+    double offsetX() const override { return _offsetX; }
+    void setOffsetX(double offset) override { _offsetX = offset; }
+    double offsetY() const override { return _offsetY; }
+    void setOffsetY(double offset) override { _offsetY = offset; }
 
-    double left() const override { return _corner.x; }
-    void setLeft(double left) override { _corner.x = left; }
-    double top() const override { return _corner.y; }
-    void setTop(double top) override { _corner.y = top; }
+    double left() const override { return _left; }
+    void setLeft(double left) override { _left = left; }
+    double top() const override { return _top; }
+    void setTop(double top) override { _top = top; }
 
-    bool isTowardsLeft() const override { return _last && _position.x < _last->x; }
-    bool isTowardsRight() const override { return _last && _position.x > _last->x; }
-    bool isTowardsUp() const override { return _last && _position.y < _last->y; }
-    bool isTowardsDown() const override { return _last && _position.y > _last->y; }
+    bool isTowardsLeft() const override { return _x < _lastX; }
+    bool isTowardsRight() const override { return _x > _lastX; }
+    bool isTowardsUp() const override { return _y < _lastY; }
+    bool isTowardsDown() const override { return _y > _lastY; }
 
     void addBoundedBy(double x, double y) override;
-    bool isBoundedLeft() const override { return _pushes.left > 0; }
-    bool isBoundedRight() const override { return _pushes.right < 0; }
-    bool isBoundedTop() const override { return _pushes.top > 0; }
-    bool isBoundedBottom() const override { return _pushes.bottom < 0; }
+    bool isBoundedLeft() const override { return _boundedLeft > 0; }
+    bool isBoundedRight() const override { return _boundedRight < 0; }
+    bool isBoundedTop() const override { return _boundedTop > 0; }
+    bool isBoundedBottom() const override { return _boundedBottom < 0; }
     void adjustXYWithBound() override;
 
 private:
-    /// The strongest push received from each side.
-    struct Pushes {
-        double left = 0;
-        double right = 0;
-        double top = 0;
-        double bottom = 0;
-    };
-
-    platform::Point _position;
-    std::optional<platform::Point> _last;
-    platform::Point _offset;
-    platform::Point _corner;
+    double _x = 0;
+    double _y = 0;
+    /// The position at the start of the last update. Not a number before the first, so that no direction shows.
+    double _lastX = std::numeric_limits<double>::quiet_NaN();
+    double _lastY = std::numeric_limits<double>::quiet_NaN();
     bool _mirrorX = false;
     bool _mirrorY = false;
-    Pushes _pushes;
+    double _offsetX = 0;
+    double _offsetY = 0;
+    /// The picture frame's corner, from the pivot.
+    double _left = 0;
+    double _top = 0;
+    /// The strongest push received from each side: positive from the left or above, negative from the right or below.
+    double _boundedLeft = 0;
+    double _boundedRight = 0;
+    double _boundedTop = 0;
+    double _boundedBottom = 0;
 };
 
 } // namespace engine

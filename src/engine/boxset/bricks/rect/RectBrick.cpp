@@ -14,7 +14,16 @@ double edge(double pivot, double corner, double offset, double size, bool isMirr
 } // namespace
 
 RectBrick::RectBrick(IBasePack& packedIn, IPivot* pivot, const platform::Rectangle& shape, bool mirrorX, bool mirrorY)
-    : PivotProxy(packedIn), _relativeTo(pivot), _shape(shape), _mirrorX(mirrorX), _mirrorY(mirrorY) {}
+    : PivotProxy(packedIn), _relativeTo(pivot), _mirrorX(mirrorX), _mirrorY(mirrorY) {
+    setShape(shape);
+}
+
+void RectBrick::setShape(const platform::Rectangle& shape) {
+    _offsetX = shape.x;
+    _offsetY = shape.y;
+    _width = shape.width;
+    _height = shape.height;
+}
 
 void RectBrick::init() {
     BaseBrick::init();
@@ -39,8 +48,8 @@ void RectBrick::place() {
     _rect = {0, 0, width(), height()};
     if (!_relativeTo)
         return;
-    _rect.x = edge(_relativeTo->x(), _relativeTo->left(), _shape.x, _rect.width, isMirrorX());
-    _rect.y = edge(_relativeTo->y(), _relativeTo->top(), _shape.y, _rect.height, isMirrorY());
+    _rect.x = edge(_relativeTo->x(), _relativeTo->left(), _offsetX, _rect.width, isMirrorX());
+    _rect.y = edge(_relativeTo->y(), _relativeTo->top(), _offsetY, _rect.height, isMirrorY());
 }
 
 } // namespace engine

@@ -25,17 +25,18 @@ public:
     double y() const final { return _rect.y; }
     void setY(double y) final;
 
-    double offsetX() const final { return _shape.x; }
-    void setOffsetX(double offset) final { _shape.x = offset; }
-    double offsetY() const final { return _shape.y; }
-    void setOffsetY(double offset) final { _shape.y = offset; }
-    double width() const override { return _shape.width; }
-    void setWidth(double width) final { _shape.width = width; }
-    double height() const override { return _shape.height; }
-    void setHeight(double height) final { _shape.height = height; }
+    double offsetX() const final { return _offsetX; }
+    void setOffsetX(double offset) final { _offsetX = offset; }
+    double offsetY() const final { return _offsetY; }
+    void setOffsetY(double offset) final { _offsetY = offset; }
+    double width() const override { return _width; }
+    void setWidth(double width) final { _width = width; }
+    double height() const override { return _height; }
+    void setHeight(double height) final { _height = height; }
 
     /// Offsets and size in one.
-    void setShape(const platform::Rectangle& shape) { _shape = shape; }
+    platform::Rectangle shape() const { return {_offsetX, _offsetY, _width, _height}; }
+    void setShape(const platform::Rectangle& shape);
 
     /// The corner is the pivot's to set.
     void setLeft(double) final {}
@@ -54,7 +55,11 @@ protected:
     IPivot& realPivot() const final;
 
     IPivot* _relativeTo = nullptr;
-    platform::Rectangle _shape;
+    /// From the pivot's corner.
+    double _offsetX = 0;
+    double _offsetY = 0;
+    double _width = 0;
+    double _height = 0;
     bool _mirrorX = false;
     bool _mirrorY = false;
     bool _isVisible = true;

@@ -40,7 +40,7 @@ protected:
     template <typename Collider>
     std::unique_ptr<Collider> cloneAs() const {
         const ColliderFilters filters{group(), inFilter(), outFilter()};
-        return std::make_unique<Collider>(packedIn(), _relativeTo, _shape, filters, _mirrorX, _mirrorY);
+        return std::make_unique<Collider>(packedIn(), _relativeTo, shape(), filters, _mirrorX, _mirrorY);
     }
 
 private:

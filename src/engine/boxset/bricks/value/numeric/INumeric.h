@@ -13,7 +13,8 @@ public:
     virtual double max() const = 0;
     virtual void setMax(double max) = 0;
 
-    double diff() const { return max() - min(); }
+    /// The span between the bounds.
+    virtual double diff() const = 0;
     void add(double amount) { setValue(value() + amount); }
 };
 

@@ -16,15 +16,22 @@ class NumberType : public INumeric {
 public:
     explicit NumberType(double value, double min = std::numeric_limits<double>::lowest(),
                         double max = std::numeric_limits<double>::max())
-        : _defaultValue(onGrid(value)), _value(onGrid(value)), _min(min), _max(max) {}
+        : _defaultValue(onGrid(value)), _value(onGrid(value)), _min(min), _max(max), _diff(max - min) {}
 
     double value() const final { return _value; }
     void setValue(double value) override { _value = onGrid(value); }
     double defaultValue() const final { return _defaultValue; }
     double min() const final { return _min; }
-    void setMin(double min) override { _min = min; }
+    void setMin(double min) override {
+        _min = min;
+        _diff = _max - _min;
+    }
     double max() const final { return _max; }
-    void setMax(double max) override { _max = max; }
+    void setMax(double max) override {
+        _max = max;
+        _diff = _max - _min;
+    }
+    double diff() const final { return _diff; }
 
 private:
     /// The nearest value on the grid. Far beyond any gauge the grid's counts would outgrow a double's whole numbers, so
@@ -40,6 +47,7 @@ private:
     double _value = 0;
     double _min = 0;
     double _max = 0;
+    double _diff = 0;
 };
 
 } // namespace engine

@@ -24,6 +24,7 @@ public:
     void setMin(double min) override { type().setMin(min); }
     double max() const override { return type().max(); }
     void setMax(double max) override { type().setMax(max); }
+    double diff() const override { return type().diff(); }
 
 private:
     std::unique_ptr<INumeric> _type;
