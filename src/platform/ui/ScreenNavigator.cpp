@@ -11,9 +11,9 @@
 namespace platform {
 namespace {
 
-/// From nearly opaque to clear, in whole steps: 3/4, 2/4 and 1/4 for three steps, then nothing.
+/// From nearly opaque to clear in whole steps: 3/4, 2/4, 1/4, then nothing.
 double veilAlpha(double progress) {
-    constexpr int STEPS = ScreenNavigator::TRANSITION_STEPS;
+    constexpr int STEPS = 3;
     return (STEPS - std::min(std::floor(progress * STEPS), double(STEPS))) / (STEPS + 1);
 }
 

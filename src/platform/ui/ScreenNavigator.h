@@ -17,7 +17,6 @@ public:
     /// A tap that chose the screen may be followed by another before the finger has seen what came; this is long
     /// enough to swallow it, and short enough not to be waited for.
     static constexpr double TRANSITION_SECONDS = 0.25;
-    static constexpr int TRANSITION_STEPS = 3;
 
     /// Keeps the item's screen, which must in turn keep the item. Throws for a name that is taken.
     void addScreen(const std::string& name, const ScreenNavigatorItem& item);
