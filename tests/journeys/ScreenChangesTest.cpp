@@ -107,17 +107,17 @@ void reachTheWayOut(GameDriver& game, const Change& change) {
     }
 }
 
-/// What the last finger came down on.
+/// What the last finger came down on, kept alive so that nothing else can take its place in memory.
 class TouchWatch {
 public:
-    const platform::DisplayObject* lastTouched() const { return _lastTouched; }
+    const platform::DisplayObject* lastTouched() const { return _lastTouched.get(); }
 
 private:
-    const platform::DisplayObject* _lastTouched = nullptr;
+    std::shared_ptr<const platform::DisplayObject> _lastTouched;
     platform::Handle _listener = stage().addEventListener<platform::TouchEvent>(
         platform::TouchEvent::TOUCH, [this](const platform::TouchEvent& event) {
             if (event.touch.phase == platform::TouchPhase::Began)
-                _lastTouched = event.target();
+                _lastTouched = event.target()->shared_from_this();
         });
 };
 
