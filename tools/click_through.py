@@ -48,11 +48,16 @@ def wait_until(condition, what):
         time.sleep(0.25)
 
 
+def let_screen_settle():
+    """A new screen takes no click until it has faded in."""
+    time.sleep(0.5)
+
+
 def click_to_next_screen(point, name):
     before = screen()
     click(point)
     wait_until(lambda: ImageChops.difference(before, screen()).getbbox(), name)
-    time.sleep(0.5)
+    let_screen_settle()
 
 
 def hp_bar_red():
@@ -98,6 +103,7 @@ def close_window(window):
 def play():
     window = int(xdotool("search", "--sync", "--onlyvisible", "--name", "^Torvane$"))
     wait_until(lambda: any(screen().getpixel(TO_BATTLE)), "the menu")
+    let_screen_settle()
     click_to_next_screen(TO_BATTLE, "the battle modes")
     click_to_next_screen(BEGINNER, "the beginner's modes")
     click_to_next_screen(PRACTICE, "the set-up screen")

@@ -1,4 +1,5 @@
 #include "harness/GameDriver.h"
+#include "platform/ui/ScreenNavigator.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/packs/background/BaseBGPack.h"
@@ -138,7 +139,8 @@ TEST_F(Matches, LoadingTakesItsTimeAndLeavesTheArenaReadyForTheCountDown) {
     game.openSetUp("One on One");
     game.tapText("Fight!");
     EXPECT_THAT(visibleTexts(), ElementsAre(testing::StartsWith("Tips:\n\n")));
-    game.host.runFor(7.4);
+    // It counts from the end of the change of screen.
+    game.host.runFor(platform::ScreenNavigator::TRANSITION_SECONDS + 7.4);
     EXPECT_EQ(game.screenName(), "LOADING");
     game.host.runFor(0.3);
     EXPECT_EQ(game.screenName(), "GAME");

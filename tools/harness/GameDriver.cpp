@@ -35,6 +35,7 @@ GameDriver::GameDriver(const GameOptions& options)
     host.adService().claimsSupport = options.supportsAds;
     _game = options.isPaid ? std::make_unique<torvane::Torvane>() : std::make_unique<torvane::Torvane_Free>();
     host.runFrames();
+    awaitScreen();
 }
 
 GameDriver::~GameDriver() = default;
@@ -49,6 +50,7 @@ platform::Size GameDriver::stageSize() const {
 }
 
 void GameDriver::tap(const DisplayObject& target) {
+    awaitScreen();
     scrollTo(target);
     host.tap(boundsOnStage(target).center());
 }
@@ -56,6 +58,7 @@ void GameDriver::tap(const DisplayObject& target) {
 void GameDriver::drag(Point from, Point to) {
     constexpr int MOVES = 6;
     constexpr double REST = 0.3;
+    awaitScreen();
     host.fingerDown(from);
     for (int move = 1; move <= MOVES; ++move) {
         host.runFrames();
@@ -86,6 +89,11 @@ bool GameDriver::runUntil(const std::function<bool()>& condition, double maxSeco
         host.runFrames();
     }
     return true;
+}
+
+void GameDriver::awaitScreen() {
+    const platform::ScreenNavigator& navigator = engine::SBaseDesk::CURRENT_NAVIGATOR();
+    expect([&] { return !navigator.isTransitioning(); }, 1, "the end of the change of screen");
 }
 
 void GameDriver::expect(const std::function<bool()>& condition, double maxSeconds, const char* what) {

@@ -39,13 +39,15 @@ public:
     /// Every line that the game has written.
     const std::vector<std::string>& console() const { return _console; }
 
-    /// Each scrolls its target into view first.
+    /// Each waits for the change of screen under way, if any, and scrolls its target into view first.
     void tap(const platform::DisplayObject& target);
     void tapText(std::string_view text) { tap(findText(text)); }
     void tapPicture(std::string_view picture) { tap(findPicture(picture)); }
     /// Slowly, so that nothing glides on.
     void drag(platform::Point from, platform::Point to);
     void scrollTo(const platform::DisplayObject& target);
+    /// For the change of screen under way, if any: until it is over, no screen takes a touch.
+    void awaitScreen();
     /// Runs frames until the condition holds; false if the time runs out first.
     bool runUntil(const std::function<bool()>& condition, double maxSeconds);
 

@@ -181,6 +181,7 @@ private:
     }
 
     void shoot(std::string_view subject) {
+        _game.awaitScreen();
         ++_count;
         std::string name = _edition + (_count < 10 ? "-0" : "-") + std::to_string(_count) + '-';
         name += subject.substr(0, subject.find_last_not_of(' ') + 1);

@@ -23,4 +23,11 @@ private:
     std::source_location _where;
 };
 
+/// What the device lacks and the game cannot run without, such as a display. It is no misuse: its message is for the
+/// player, and is all that is said.
+class Unavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlSupport.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace platform {
@@ -24,6 +25,35 @@ bool hasGpu() {
 bool hasDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver != "offscreen" && driver != "dummy") || SDL_GetHint("SDL_VIDEODRIVER");
+}
+
+/// Sends what is written to the standard error meanwhile to nowhere. SDL tries one video driver after another, and the
+/// libraries of some write a complaint of their own when theirs cannot start.
+class StandardErrorHeldBack {
+public:
+    StandardErrorHeldBack() : _saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (_saved >= 0 && nowhere >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0)
+            close(nowhere);
+    }
+    ~StandardErrorHeldBack() {
+        if (_saved < 0)
+            return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    StandardErrorHeldBack(const StandardErrorHeldBack&) = delete;
+    StandardErrorHeldBack& operator=(const StandardErrorHeldBack&) = delete;
+
+private:
+    int _saved = -1;
+};
+
+bool startVideo() {
+    const StandardErrorHeldBack quiet;
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 bool hasTouchScreen() {
@@ -64,7 +94,7 @@ SDL_Window* openWindow(const std::string& title, Point size, bool isFullScreen) 
 
 } // namespace
 
-SdlWindow::Video::Video() {
+SdlWindow::Video::Video(const std::string& title) {
     // The mouse and the fingers are each read as themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -76,10 +106,10 @@ SdlWindow::Video::Video() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     }
 
-    const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool isStarted = startVideo();
     if (!isStarted || !hasDisplay()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw Error({}, "There is no display to open a window on");
+        throw Unavailable(title + " needs a display, and none was found.");
     }
     SDL_StopTextInput();
 }
@@ -89,7 +119,7 @@ SdlWindow::Video::~Video() {
 }
 
 SdlWindow::SdlWindow(const std::string& title)
-    : _isTouchDevice(hasTouchScreen()), _facts(_isTouchDevice ? realScreen() : DeviceFacts{}),
+    : _video(title), _isTouchDevice(hasTouchScreen()), _facts(_isTouchDevice ? realScreen() : DeviceFacts{}),
       _landscape(landscapeOf(_facts)), _window(openWindow(title, _landscape, _isTouchDevice), SDL_DestroyWindow),
       _renderer([this] { return SDL_CreateRenderer(handle(), -1, 0); }, int(_landscape.x), int(_landscape.y)) {}
 

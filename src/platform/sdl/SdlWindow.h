@@ -13,7 +13,7 @@ namespace platform {
 /// The device's screen: all of it on a touch device, and on a desktop a window that stands in for a phone.
 class SdlWindow final : public ITextEntry {
 public:
-    /// Throws when there is no display.
+    /// Throws `Unavailable` when there is no display.
     explicit SdlWindow(const std::string& title);
 
     const DeviceFacts& facts() const { return _facts; }
@@ -32,7 +32,8 @@ public:
 private:
     /// SDL's video, for as long as the window needs it.
     struct Video {
-        Video();
+        /// The title names the application in the complaint.
+        explicit Video(const std::string& title);
         ~Video();
     };
 

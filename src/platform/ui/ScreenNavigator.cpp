@@ -2,9 +2,22 @@
 
 #include "platform/base/Error.h"
 #include "platform/display/DisplayEngine.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Tween.h"
 #include "platform/ui/Screen.h"
 
+#include <cmath>
+
 namespace platform {
+namespace {
+
+/// From nearly opaque to clear in whole steps: 3/4, 2/4, 1/4, then nothing.
+double veilAlpha(double progress) {
+    constexpr int STEPS = 3;
+    return (STEPS - std::min(std::floor(progress * STEPS), double(STEPS))) / (STEPS + 1);
+}
+
+} // namespace
 
 void ScreenNavigator::addScreen(const std::string& name, const ScreenNavigatorItem& item) {
     if (!_screens.try_emplace(name, Entry{&item, item.screen.shared_from_this()}).second)
@@ -33,8 +46,8 @@ void ScreenNavigator::showScreen(const std::string& name) {
     for (const auto& [type, action] : item->events)
         _screenListeners.push_back(
             screen->addEventListener(type, [this, &action = action](Event& event) { follow(action, event); }));
-    completeAfterNextFrame();
     addChild(screen);
+    beginTransition();
 }
 
 void ScreenNavigator::follow(const ScreenNavigatorItem::Action& action, Event& event) {
@@ -44,11 +57,34 @@ void ScreenNavigator::follow(const ScreenNavigatorItem::Action& action, Event& e
         std::get<std::function<void(Event&)>>(action)(event);
 }
 
-void ScreenNavigator::completeAfterNextFrame() {
+void ScreenNavigator::beginTransition() {
     DisplayEngine& display = DisplayEngine::current();
-    _completion = display.stage().addEventListener(Event::RENDER, [this, &display] {
-        _completion = display.scheduler().delayCall(0, [this] { dispatchEventWith(TRANSITION_COMPLETE); });
+    const Stage& stage = display.stage();
+    _veil = addChild(std::make_shared<Quad>(stage.stageWidth(), stage.stageHeight(), stage.color()));
+    _veil->setAlpha(veilAlpha(0));
+
+    _isDrawn = false;
+    _completion.cancel();
+    _drawn = display.stage().addEventListener(Event::RENDER, [this] {
+        _isDrawn = true;
+        _drawn.cancel();
     });
+    auto fade = std::make_shared<Tween>(TRANSITION_SECONDS);
+    fade->animate([] { return 0.0; }, [veil = _veil](double progress) { veil->setAlpha(veilAlpha(progress)); }, 1);
+    fade->onComplete([this] { completeOnceDrawn(); });
+    _fade = display.scheduler().play(std::move(fade));
+}
+
+// A frame that came late can end the change before the screen was ever drawn.
+void ScreenNavigator::completeOnceDrawn() {
+    if (_isDrawn)
+        return completeTransition();
+    _completion = DisplayEngine::current().scheduler().delayCall(0, [this] { completeOnceDrawn(); });
+}
+
+void ScreenNavigator::completeTransition() {
+    removeChild(*std::exchange(_veil, nullptr));
+    dispatchEventWith(TRANSITION_COMPLETE);
 }
 
 } // namespace platform

@@ -63,12 +63,42 @@ TEST_F(Screens, AreInitialisedOnceAndGivenTheirPropertiesAtEachShowing) {
     EXPECT_EQ(first->journal.take(), "level=2 added draw ");
 }
 
-TEST_F(Screens, CompleteTheirTransitionOnlyOnceDrawn) {
+TEST_F(Screens, CompleteTheirChangeWithinAFewTenthsOnceDrawnAndTakeNoTouchUntilThen) {
+    const platform::Point spot{50, 25};
+    for (const auto& screen : {first, second})
+        screen->button->setSize(100, 50);
+    first->transitScreenWhen(*first->button, *second);
+    second->transitScreenWhen(*second->button, *first);
+    Journal completions;
     const auto listener = SBaseDesk::CURRENT_NAVIGATOR().addEventListener(
-        platform::ScreenNavigator::TRANSITION_COMPLETE, first->journal.writing("complete"));
+        platform::ScreenNavigator::TRANSITION_COMPLETE, completions.writing("complete "));
+
     desk->showScreen(*first);
-    host.runFrames(5);
-    EXPECT_EQ(first->journal.take(), "initialize added draw complete");
+    host.runFor(0.3);
+    EXPECT_EQ(completions.take(), "complete ");
+    // The screen changes as the finger lifts, a frame before a tap ends.
+    host.tap(spot);
+    const double changed = double(host.milliseconds()) / 1000 - 1 / platform::runtime().frameRate();
+    const auto runUntil = [&](double seconds) { host.runFor(changed + seconds - double(host.milliseconds()) / 1000); };
+    EXPECT_EQ(shown(), "B");
+    host.tap(spot);
+    runUntil(0.2);
+    EXPECT_EQ(shown(), "B");
+    EXPECT_EQ(completions.take(), "");
+    runUntil(0.3);
+    EXPECT_EQ(completions.take(), "complete ");
+    host.tap(spot);
+    EXPECT_EQ(shown(), "A");
+
+    // Cut short by another, a change never completes; and a late frame cannot end one before it has been drawn.
+    desk->showScreen(*second);
+    host.runFrames();
+    desk->showScreen(*first);
+    host.advanceClock(1000);
+    host.runFrames();
+    EXPECT_EQ(completions.take(), "");
+    host.runFrames();
+    EXPECT_EQ(completions.take(), "complete ");
 }
 
 TEST_F(Screens, FollowTheirWiringOnlyWhileShown) {

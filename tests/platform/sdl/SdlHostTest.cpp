@@ -171,12 +171,17 @@ TEST_F(SdlHostTest, TheFrameRateIsKeptBySleeping) {
     EXPECT_LT(std::clock() - cpuStart, CLOCKS_PER_SEC / 10);
 }
 
-TEST_F(SdlHostTest, NoDisplayIsAFailureWithAMessage) {
-    environment.set("SDL_VIDEODRIVER", "x11");
-    environment.set("DISPLAY", nullptr);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(launch<int>({"Tests", "Host"}), EXIT_FAILURE);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("no display"));
+// Left to choose, SDL also tries drivers whose libraries complain on their own of what they miss.
+TEST_F(SdlHostTest, NoDisplayIsAFailureThatSaysSoInOnePlainLine) {
+    for (const char* driver : {"x11", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(driver ? driver : "any driver");
+        environment.set("SDL_VIDEODRIVER", driver);
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+            environment.set(variable, nullptr);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(launch<int>({"Tests", "Host"}), EXIT_FAILURE);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Host needs a display, and none was found.\n");
+    }
 }
 
 TEST_F(SdlHostTest, AnAddressReachesTheLauncherUntouchedAndItsFailuresAreReported) {
