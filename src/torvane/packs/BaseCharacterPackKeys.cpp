@@ -64,16 +64,16 @@ bool BaseCharacterPack::attackTrigger() {
 bool BaseCharacterPack::startAttack() {
     if (!sMachine.transitTo(*sAttack))
         return false;
-    sAttack->setFrameRangeByName({frameType(), "ATTACK1"});
+    rangesOf(frameType()).attacks[0].select();
     return true;
 }
 
 bool BaseCharacterPack::advanceChain() {
-    const std::string_view form = frameType();
-    if (sAttack->isInFrameRangeByName({form, "ATTACK1"}))
-        sAttack->setFrameRangeByName({form, "ATTACK2"});
-    else if (sAttack->isInFrameRangeByName({form, "ATTACK2"}))
-        sAttack->setFrameRangeByName({form, "ATTACK3"});
+    const auto& hits = rangesOf(frameType()).attacks;
+    if (hits[0].isCurrent())
+        hits[1].select();
+    else if (hits[1].isCurrent())
+        hits[2].select();
     else
         return false;
     return true;
