@@ -124,7 +124,6 @@ void BaseCharacterPack::recycle(const Spawn& spawn) {
     _protector.reset();
     bTree->init();
     sMachine.init();
-    kRecorder->update(); // its last step ended before the recorder could forget that step's keys
     kRecorder->init();
     update();
 }

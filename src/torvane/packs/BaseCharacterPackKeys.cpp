@@ -23,8 +23,9 @@ void BaseCharacterPack::runTransition() {
         face(*side);
         return;
     }
-    // A human's tap may be over before a step sees it, and then no release is to come. A tree's press runs on.
-    const bool isLetGo = !bTree && !heldSide(KEY_LEFT, KEY_RIGHT);
+    // A tap may be over before a step sees it, and then no release is to come: a recorder that keeps held keys knows
+    // that neither is down. On one that does not, a press runs on.
+    const bool isLetGo = kRecorder->keepsHeldKeys() && !heldSide(KEY_LEFT, KEY_RIGHT);
     if (isLetGo || kRecorder->isReleased(KEY_LEFT) || kRecorder->isReleased(KEY_RIGHT))
         sMachine.transitTo(*sIdle);
 }

@@ -4,12 +4,18 @@
 
 namespace engine {
 
+// The 32nd registration keeps the top bit for its code before it fails.
 void BaseRecorder::willRecordInput(Key keycode) {
     std::erase_if(_keyDict, [keycode](const Registration& earlier) { return earlier.keycode == keycode; });
     _keyDict.push_back({keycode, _keyBit});
     _keyBit <<= 1;
     if (_keyBit == 0)
         throw platform::Error(std::to_string(keycode));
+}
+
+void BaseRecorder::init() {
+    IKeyRecorder::init();
+    BaseRecorder::update();
 }
 
 void BaseRecorder::update() {
