@@ -10,7 +10,7 @@ FrameRangeByName::FrameRangeByName(State& state, const RangeName& name)
         _missing = name.text();
 }
 
-bool FrameRangeByName::select(bool brutal) const {
+bool FrameRangeByName::restart(bool brutal) const {
     return _state->setFrameRange(range(), brutal);
 }
 

@@ -14,13 +14,16 @@ public:
     FrameRangeByName() = default;
     FrameRangeByName(State& state, const RangeName& name);
 
-    /// As `setFrameRangeByName`.
-    bool select(bool brutal = false) const;
+    /// As `setFrameRangeByName`. Most steps select the range that plays already, and that costs a comparison.
+    bool select(bool brutal = false) const {
+        return !brutal && _range && *_range == _state->activeRange() ? false : restart(brutal);
+    }
 
     /// As `isInFrameRangeByName`.
     bool isCurrent() const;
 
 private:
+    bool restart(bool brutal) const;
     const FrameRange& range() const;
 
     State* _state = nullptr;

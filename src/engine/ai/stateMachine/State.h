@@ -46,6 +46,8 @@ public:
     bool isInFrameRangeByName(const RangeName& name) const override;
     bool isInFrameRange(int startIndex, int endIndex) const override;
 
+    /// The range that plays.
+    FrameRange activeRange() const { return {_startIndex, _endIndex}; }
     /// Nothing for a name that the state does not keep.
     std::optional<FrameRange> findFrameRange(const RangeName& name) const;
     bool setFrameRange(FrameRange range, bool brutal = false) {
