@@ -163,8 +163,11 @@ void BaseCharacterPack::update() {
 }
 
 void BaseCharacterPack::live() {
-    hp.add(hp_regen);
-    mp.add(mp_regen);
+    // Most fighters regain or drain only one of the two, and a gauge need not be clamped again for nothing.
+    if (hp_regen != 0)
+        hp.add(hp_regen);
+    if (mp_regen != 0)
+        mp.add(mp_regen);
     if (pivot.isOnGround())
         numJump.setValue(numJump.defaultValue());
     frameTransition();

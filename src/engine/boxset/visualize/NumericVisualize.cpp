@@ -31,22 +31,30 @@ NumericVisualize::NumericVisualize(const IRect& rect, const INumeric& displayNum
 
 void NumericVisualize::setEmbossStrength(double strength) {
     _embossQuad.setAlpha(strength);
+    _laidOut = {};
 }
 
 void NumericVisualize::updateDisplayObjectProperties() {
     const IRect& bar = *rect();
-    const platform::Rectangle whole{0, 0, bar.width() + 2 * _borderWeight, bar.height() + 2 * _borderWeight};
+    const double width = bar.width();
+    const double height = bar.height();
+    const platform::Rectangle whole{0, 0, width + 2 * _borderWeight, height + 2 * _borderWeight};
     const platform::Point anchor = bar.relativeTo() ? bar.relativeTo()->position() : platform::Point();
     const double max = _displayNumeric.max();
-    const double filledWidth = max > 0 ? bar.width() * _displayNumeric.value() / max : 0;
+    const double filledWidth = max > 0 ? width * _displayNumeric.value() / max : 0;
 
     _base.setVisible(bar.isVisible());
     _base.setPivot(whole.center());
     _base.setPosition(anchor + platform::Point{bar.offsetX(), bar.offsetY()});
-    cover(_bgQuad, whole);
-    cover(_quad, {_borderWeight, _borderWeight, filledWidth, bar.height()});
-    if (_embossQuad.alpha() > 0)
-        cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
+    // The frame changes only with the bar's size, which is seldom; the fill, with the value, which is nearly always.
+    if (whole != _laidOut) {
+        _laidOut = whole;
+        cover(_bgQuad, whole);
+        cover(_quad, {_borderWeight, _borderWeight, filledWidth, height});
+        if (_embossQuad.alpha() > 0)
+            cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
+    }
+    _quad.setWidth(filledWidth);
 }
 
 } // namespace engine

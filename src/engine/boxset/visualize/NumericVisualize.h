@@ -2,6 +2,7 @@
 
 #include "engine/boxset/visualize/BaseVisualize.h"
 #include "platform/base/Color.h"
+#include "platform/base/Rectangle.h"
 
 namespace platform {
 class Container;
@@ -42,6 +43,8 @@ private:
     platform::Quad& _quad;
     platform::Quad& _embossQuad;
     double _borderWeight = 0;
+    /// The background as it was last laid out; empty for none.
+    platform::Rectangle _laidOut;
 };
 
 } // namespace engine
