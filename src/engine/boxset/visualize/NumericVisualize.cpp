@@ -34,6 +34,10 @@ void NumericVisualize::setEmbossStrength(double strength) {
     _laidOut = {};
 }
 
+void NumericVisualize::setColor(platform::Color color) {
+    _quad.setColor(color);
+}
+
 void NumericVisualize::updateDisplayObjectProperties() {
     const IRect& bar = *rect();
     const double width = bar.width();

@@ -33,6 +33,8 @@ public:
     void setSkewY(double angle) { displayObject()->setSkewY(angle); }
     void setBorderWeight(double weight) { _borderWeight = weight; }
     void setEmbossStrength(double strength);
+    /// The colour of the part that fills.
+    void setColor(platform::Color color);
 
 private:
     void updateDisplayObjectProperties() override;
