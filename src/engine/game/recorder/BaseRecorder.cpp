@@ -15,10 +15,14 @@ void BaseRecorder::willRecordInput(Key keycode) {
 
 void BaseRecorder::init() {
     IKeyRecorder::init();
-    BaseRecorder::update();
+    forgetStep();
 }
 
 void BaseRecorder::update() {
+    forgetStep();
+}
+
+void BaseRecorder::forgetStep() {
     _pressInFrame = 0;
     _releaseInFrame = 0;
 }

@@ -30,6 +30,8 @@ protected:
     KeyMask _releaseInFrame = 0;
 
 private:
+    void forgetStep();
+
     struct Registration {
         Key keycode = 0;
         KeyMask bit = 0;

@@ -58,7 +58,7 @@ void KeyRecorder::keyUp(Key keycode) {
 
 bool KeyRecorder::isHoldingFor(double minDuration, Key keycode) const {
     const KeyMask bit = bitOf(keycode);
-    return isHold(keycode) && _timer.now() - holdOf(bit).since >= minDuration;
+    return isPressedNow(bit) && _timer.now() - holdOf(bit).since >= minDuration;
 }
 
 bool KeyRecorder::isHoldAndReleasedFor(double minDuration, Key keycode) const {

@@ -31,7 +31,7 @@ public:
     void keyDown(Key keycode) override;
     void keyUp(Key keycode) override;
 
-    bool isHold(Key keycode) const override { return (_keySequence.back().press() & bitOf(keycode)) != 0; }
+    bool isHold(Key keycode) const override { return isPressedNow(bitOf(keycode)); }
     bool keepsHeldKeys() const override { return true; }
     bool isHoldingFor(double minDuration, Key keycode) const override;
     bool isHoldAndReleasedFor(double minDuration, Key keycode) const override;
@@ -43,6 +43,8 @@ private:
         double duration = 0;
     };
 
+    /// In the newest event's press bits.
+    bool isPressedNow(KeyMask bit) const { return (_keySequence.back().press() & bit) != 0; }
     Hold& holdOf(KeyMask bit);
     const Hold& holdOf(KeyMask bit) const;
     void addKey(KeyMask down, KeyMask up);
