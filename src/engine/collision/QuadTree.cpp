@@ -39,11 +39,13 @@ void QuadTree::update() {
     updateCollision();
 }
 
+// The cell follows from the rectangle alone, so one that has not moved keeps it; most stand still in most steps.
 bool QuadTree::isDimensionUpdated(QuadTreeColliderBrick& item) const {
-    if (!item.isVisible())
-        return false;
-
     const platform::Rectangle& rect = item.rect();
+    if (!item.isVisible() || rect == item.filedRect())
+        return false;
+    item.setFiledRect(rect);
+
     const platform::Point topLeft{rect.left(), rect.top()};
     const platform::Point bottomRight = platform::Point{rect.right(), rect.bottom()} - REDUCE_BOTTOM_RIGHT;
     if (topLeft.x < 0 || topLeft.y < 0 || bottomRight.x >= _width || bottomRight.y >= _height)

@@ -17,6 +17,7 @@ void QuadTreeColliderBrick::reset() {
     _level = NOT_PLACED;
     _segment = NOT_PLACED;
     _node = nullptr;
+    _filedRect = NOT_FILED;
 }
 
 bool QuadTreeColliderBrick::setDimension(int maxLevel, int topLeftSegment, int bottomRightSegment) {

@@ -2,6 +2,8 @@
 
 #include "engine/boxset/bricks/rect/collider/RectColliderBrick.h"
 
+#include <limits>
+
 namespace engine {
 
 class QuadTreeNode;
@@ -10,6 +12,8 @@ class QuadTreeNode;
 class QuadTreeColliderBrick final : public RectColliderBrick {
 public:
     static constexpr int NOT_PLACED = -1;
+    /// Equal to no rectangle, not even itself.
+    static constexpr platform::Rectangle NOT_FILED{0, 0, std::numeric_limits<double>::quiet_NaN(), 0};
 
     using RectColliderBrick::RectColliderBrick;
 
@@ -23,6 +27,10 @@ public:
 
     /// Forgets its cell and its node.
     void reset();
+
+    /// The rectangle from which its cell was last worked out; none after a reset.
+    const platform::Rectangle& filedRect() const { return _filedRect; }
+    void setFiledRect(const platform::Rectangle& rect) { _filedRect = rect; }
 
     /// Records the cell that spans two cells of the deepest level, and tells whether it differs from the last one.
     bool setDimension(int maxLevel, int topLeftSegment, int bottomRightSegment);
@@ -40,6 +48,7 @@ private:
     int _level = NOT_PLACED;
     int _segment = NOT_PLACED;
     QuadTreeNode* _node = nullptr;
+    platform::Rectangle _filedRect = NOT_FILED;
 };
 
 } // namespace engine

@@ -145,17 +145,17 @@ GridUtil GameControls::grid(unsigned columns, unsigned rows) const {
     return cells;
 }
 
-GameControls::Picture GameControls::show(std::string_view picture) const {
+GameControls::Picture GameControls::show(std::string_view picture) {
     Picture image = interfaceImage(picture);
-    Torvane::InterfacePlane->show<engine::QuickVisualize>(image);
+    Torvane::InterfacePlane->addVisualize(*_pictures.emplace_back(std::make_unique<engine::QuickVisualize>(image)));
     return image;
 }
 
-GameControls::Picture GameControls::showSkillIcon(std::size_t button) const {
+GameControls::Picture GameControls::showSkillIcon(std::size_t button) {
     return show("UIIcons_" + _fighter.name() + "Combo" + std::to_string(button + 1));
 }
 
-GameControls::Picture GameControls::addTouchArea(const GridUtil& cells, int column, int row, double alpha) const {
+GameControls::Picture GameControls::addTouchArea(const GridUtil& cells, int column, int row, double alpha) {
     Picture area = show("UIIcons_Empty");
     area->setAlpha(alpha);
     cells.snapToGridlineBorder(*area, column, row, true, true, true, 1, true, 1);

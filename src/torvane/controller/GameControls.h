@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/boxset/visualize/QuickVisualize.h"
 #include "engine/constants/KeyCode.h"
 #include "engine/utils/grid/GridUtil.h"
 
@@ -41,9 +42,9 @@ private:
 
     /// A grid over the stage below the band of the player's bars.
     engine::GridUtil grid(unsigned columns, unsigned rows = 3) const;
-    Picture show(std::string_view picture) const;
-    Picture showSkillIcon(std::size_t button) const;
-    Picture addTouchArea(const engine::GridUtil& cells, int column, int row, double alpha = 1) const;
+    Picture show(std::string_view picture);
+    Picture showSkillIcon(std::size_t button);
+    Picture addTouchArea(const engine::GridUtil& cells, int column, int row, double alpha = 1);
     void addButton(const Picture& area, engine::Key key);
     void addDimmer(std::size_t button, const Picture& icon1, const Picture& icon2);
 
@@ -54,6 +55,7 @@ private:
     double _stageWidth = 0;
     double _stageHeight = 0;
     std::vector<engine::IController*> _controllers;
+    std::vector<std::unique_ptr<engine::QuickVisualize>> _pictures;
 };
 
 } // namespace torvane

@@ -1,6 +1,5 @@
 #include "torvane/levels/CountDown.h"
 
-#include "engine/boxset/visualize/QuickVisualize.h"
 #include "platform/display/DisplayEngine.h"
 #include "platform/display/Tween.h"
 #include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
@@ -21,7 +20,8 @@ void CountDown::showCountMessage(std::string_view picture, double second, double
     number->setPosition({(display.stage().stageWidth() - number->width()) / 2, -number->height()});
     // The last number is still falling over the controls when the fight begins.
     number->setTouchable(false);
-    auto& visual = Torvane::InterfacePlane->show<engine::QuickVisualize>(number);
+    auto& visual = *_numbers.emplace_back(std::make_unique<engine::QuickVisualize>(number));
+    Torvane::InterfacePlane->addVisualize(visual);
 
     const auto show = std::make_shared<platform::Tween>(second, platform::easeOut, delay);
     show->moveTo(number, {number->x(), (stageHeight - number->height()) / 2}).onComplete([] { play(ECHO); });

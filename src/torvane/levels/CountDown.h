@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/boxset/visualize/QuickVisualize.h"
 #include "platform/base/Handle.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +19,7 @@ private:
     void showCountMessage(std::string_view picture, double second, double delay);
 
     std::vector<platform::Handle> _animations;
+    std::vector<std::unique_ptr<engine::QuickVisualize>> _numbers;
 };
 
 } // namespace torvane

@@ -22,17 +22,24 @@ constexpr double SLANT = 0.5;
 constexpr Rectangle FLOATING_HP{-3, -40, 40, 7};
 constexpr Rectangle FLOATING_MP{1, -34, 40, 7};
 
-/// The HP bar overlaps the MP bar.
-void showBars(engine::IBasePlane& plane, Team team, const BaseCharacterPack& fighter, const RectBrick& hpPlace,
-              const RectBrick& mpPlace, engine::BarStyle style) {
+} // namespace
+
+HeadsUpBars::Bars::Bars(const BaseCharacterPack& fighter, const RectBrick& hpPlace, const RectBrick& mpPlace,
+                        engine::BarStyle style) {
     style.bgColor = platform::WHITE;
     style.color = MP_COLOR;
-    plane.show<engine::NumericVisualize>(mpPlace, fighter.mp, style).setSkewX(SLANT);
-    style.color = TeamColor::getTeamColor(team);
-    plane.show<engine::NumericVisualize>(hpPlace, fighter.hp, style).setSkewX(SLANT);
+    mp = std::make_unique<engine::NumericVisualize>(mpPlace, fighter.mp, style);
+    hp = std::make_unique<engine::NumericVisualize>(hpPlace, fighter.hp, style);
+    for (engine::NumericVisualize* bar : {mp.get(), hp.get()})
+        bar->setSkewX(SLANT);
 }
 
-} // namespace
+// The HP bar overlaps the MP bar.
+void HeadsUpBars::Bars::showIn(engine::IBasePlane& plane, Team team) const {
+    hp->setColor(TeamColor::getTeamColor(team));
+    plane.addVisualize(*mp);
+    plane.addVisualize(*hp);
+}
 
 void HeadsUpBars::addPlayerBars(Team team, BaseCharacterPack& fighter, std::string_view imageName) {
     constexpr Point PORTRAIT_CORNER{30, 10};
@@ -44,22 +51,24 @@ void HeadsUpBars::addPlayerBars(Team team, BaseCharacterPack& fighter, std::stri
     auto& middle = fighter.makeChild<engine::PivotBrick>(_dummy, PORTRAIT_CORNER + halfSize);
     auto& portrait = fighter.makeChild<engine::TextureBrick>(_dummy, &middle, halfSize * -1);
     portrait.setTexture(picture);
-    Torvane::InterfacePlane->show<engine::TextureVisualize>(portrait);
+    Torvane::InterfacePlane->addVisualize(_portrait.emplace(portrait));
 
     const double length = (platform::DisplayEngine::current().stage().stageWidth() - picture.width()) * 0.4;
     const double hpX = halfSize.x + GAP + length / 2;
     const auto& hpPlace = fighter.makeChild<RectBrick>(_dummy, &middle, Rectangle{hpX, 0, length, THICKNESS});
     const auto& mpPlace = fighter.makeChild<RectBrick>(_dummy, &middle, Rectangle{hpX + GAP, GAP, length, THICKNESS});
-    showBars(*Torvane::InterfacePlane, team, fighter, hpPlace, mpPlace, {.borderWeight = 3, .embossStrength = 0.2});
+    _playerBars.emplace(fighter, hpPlace, mpPlace, engine::BarStyle{.borderWeight = 3, .embossStrength = 0.2})
+        .showIn(*Torvane::InterfacePlane, team);
 }
 
 void HeadsUpBars::addComBars(Team team, BaseCharacterPack& fighter) {
-    Places& places = _floating[&fighter];
-    if (!places.hp) {
-        places.hp = &fighter.makeChild<RectBrick>(fighter, &fighter.pivot, FLOATING_HP);
-        places.mp = &fighter.makeChild<RectBrick>(fighter, &fighter.pivot, FLOATING_MP);
+    auto bars = _floating.find(&fighter);
+    if (bars == _floating.end()) {
+        const auto& hpPlace = fighter.makeChild<RectBrick>(fighter, &fighter.pivot, FLOATING_HP);
+        const auto& mpPlace = fighter.makeChild<RectBrick>(fighter, &fighter.pivot, FLOATING_MP);
+        bars = _floating.try_emplace(&fighter, fighter, hpPlace, mpPlace, engine::BarStyle{.borderWeight = 1}).first;
     }
-    showBars(*Torvane::BarPlane, team, fighter, *places.hp, *places.mp, {.borderWeight = 1});
+    bars->second.showIn(*Torvane::BarPlane, team);
 }
 
 } // namespace torvane

@@ -1,6 +1,5 @@
 // How a match makes what is in it.
 
-#include "engine/boxset/visualize/TextureVisualize.h"
 #include "engine/utils/pool/RecycleUtil.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/CorePack.h"
@@ -23,18 +22,17 @@
 namespace torvane {
 
 using engine::RecycleUtil;
-using engine::TextureVisualize;
 
 BaseBGPack& NormalGameLevel::createBg(std::unique_ptr<BaseBGPack> bg) {
     currentBG = &registerChild(adopt(std::move(bg)));
-    Torvane::BGPlane->show<TextureVisualize>(currentBG->textureBG);
-    Torvane::FGPlane->show<TextureVisualize>(currentBG->textureFG);
+    Torvane::BGPlane->addVisualize(currentBG->visualBG);
+    Torvane::FGPlane->addVisualize(currentBG->visualFG);
     quadTree.addItem(currentBG->collidersFG);
     return *currentBG;
 }
 
 void NormalGameLevel::putInPlay(ActorPack& pack) {
-    Torvane::MainGamePlane->show<TextureVisualize>(pack.texture);
+    Torvane::MainGamePlane->addVisualize(pack.visual);
     quadTree.addItem(pack.collider);
 }
 
@@ -95,15 +93,15 @@ AttackPack& NormalGameLevel::createAttack(AdditionKind ns, const Spawn& spawn, d
 
 AttackPack& NormalGameLevel::createGraveyard(AdditionKind ns, const Spawn& spawn, engine::PivotBrick* stickToPivot) {
     auto& graveyard = createAddition<AttackPack>(ns, spawn.at(spawn.position), 0, stickToPivot);
-    Torvane::FGPlane->show<TextureVisualize>(graveyard.texture);
+    Torvane::FGPlane->addVisualize(graveyard.visual);
     return graveyard;
 }
 
 ProtectorPack& NormalGameLevel::createProtector(AdditionKind ns, const Spawn& spawn, double maxHPReducion,
                                                 engine::PivotBrick* stickToPivot) {
     auto& shield = createAddition<ProtectorPack>(ns, spawn.at(spawn.position), maxHPReducion, stickToPivot);
-    Torvane::MainGamePlane->show<TextureVisualize>(shield.texture);
-    Torvane::MainGamePlane->show<TextureVisualize>(shield.texture2);
+    Torvane::MainGamePlane->addVisualize(shield.visual);
+    Torvane::MainGamePlane->addVisualize(shield.visual2);
     return shield;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/boxset/bricks/value/numeric/NumberType.h"
 #include "engine/boxset/bricks/value/numeric/NumericBrick.h"
 #include "engine/boxset/packs/PooledPack.h"
+#include "engine/boxset/visualize/TextureVisualize.h"
 #include "engine/collision/QuadTreeColliderBrick.h"
 #include "torvane/packs/Timeline.h"
 #include "torvane/packs/addition/ns/AdditionKind.h"
@@ -33,6 +34,8 @@ public:
     engine::BoundaryBrick boundary;
     engine::TextureBrick texture;
     engine::QuadTreeColliderBrick collider;
+    /// Draws the picture wherever the match shows it. A pack that returns from its pool is shown through it again.
+    engine::TextureVisualize visual{texture};
 
     /// An ordinary hit and a serious one, dealt by this pack's boxes. Only packs that override them may carry such
     /// boxes: here they throw.

@@ -92,7 +92,27 @@ void BaseCharacterPack::resetProperties() {
 void BaseCharacterPack::init() {
     ActorPack::init();
     initFramesAndKeyRecorder();
+    resolveFrameRanges();
     loadPooling();
+}
+
+// A fighter that has no second form, or whose states play whole, lacks some of these names; only selecting one fails.
+void BaseCharacterPack::resolveFrameRanges() {
+    for (const std::string_view form : {NORMAL, TRANSFORM}) {
+        FormRanges& ranges = _frameRanges[form == TRANSFORM];
+        for (const bool inAir : {false, true}) {
+            const std::string_view at = inAir ? IN_AIR : ON_GROUND;
+            ranges.idle[inAir] = {*sIdle, {form, at, "IDLE"}};
+            ranges.run[inAir] = {*sRun, {form, at, "RUN"}};
+        }
+        ranges.jump = {*sJump, {form, "JUMP"}};
+        ranges.jumpAttack = {*sJumpAttack, {form, "JUMP_ATTACK"}};
+        ranges.damage = {*sDamage, {form, "DAMAGE"}};
+        ranges.hugeDamage = {*sHuge_Damage, {form, "HUGE_DAMAGE"}};
+        ranges.die = {*sDie, {form, "DIE"}};
+        for (std::size_t hit = 0; hit < ranges.attacks.size(); ++hit)
+            ranges.attacks[hit] = {*sAttack, {form, std::array{"ATTACK1", "ATTACK2", "ATTACK3"}[hit]}};
+    }
 }
 
 void BaseCharacterPack::recycle(const Spawn& spawn) {
@@ -104,7 +124,6 @@ void BaseCharacterPack::recycle(const Spawn& spawn) {
     _protector.reset();
     bTree->init();
     sMachine.init();
-    kRecorder->update(); // its last step ended before the recorder could forget that step's keys
     kRecorder->init();
     update();
 }
@@ -142,8 +161,11 @@ void BaseCharacterPack::update() {
 }
 
 void BaseCharacterPack::live() {
-    hp.add(hp_regen);
-    mp.add(mp_regen);
+    // Most fighters regain or drain only one of the two, and a gauge need not be clamped again for nothing.
+    if (hp_regen != 0)
+        hp.add(hp_regen);
+    if (mp_regen != 0)
+        mp.add(mp_regen);
     if (pivot.isOnGround())
         numJump.setValue(numJump.defaultValue());
     frameTransition();
@@ -152,14 +174,19 @@ void BaseCharacterPack::live() {
 }
 
 void BaseCharacterPack::frameTransition() {
-    const std::string_view form = frameType();
-    sIdle->setFrameRangeByName({form, footing(), "IDLE"});
-    sRun->setFrameRangeByName({form, footing(), "RUN"});
-    sJump->setFrameRangeByName({form, "JUMP"});
-    sJumpAttack->setFrameRangeByName({form, "JUMP_ATTACK"});
-    sDamage->setFrameRangeByName({form, "DAMAGE"});
-    sHuge_Damage->setFrameRangeByName({form, "HUGE_DAMAGE"});
-    sDie->setFrameRangeByName({form, "DIE"});
+    const FormRanges& ranges = rangesOf(frameType());
+    selectFooting(ranges);
+    ranges.jump.select();
+    ranges.jumpAttack.select();
+    ranges.damage.select();
+    ranges.hugeDamage.select();
+    ranges.die.select();
+}
+
+void BaseCharacterPack::selectFooting(const FormRanges& ranges) const {
+    const bool inAir = isInAir();
+    ranges.idle[inAir].select();
+    ranges.run[inAir].select();
 }
 
 void BaseCharacterPack::scan() {

@@ -2,6 +2,7 @@
 
 #include "engine/ai/behaviorTree/Behaviors.h"
 #include "engine/ai/behaviorTree/IBehaviorTree.h"
+#include "engine/ai/stateMachine/FrameRangeByName.h"
 #include "engine/boxset/bricks/value/numeric/IntType.h"
 #include "engine/boxset/packs/PackHandle.h"
 #include "engine/game/recorder/IKeyRecorder.h"
@@ -157,11 +158,28 @@ protected:
     /// How far a jump carries at so many times the running speed.
     double jumpDistance(double jumpSpeed) const;
 
+    /// The ranges that a step selects in one form, each looked up once its frames are built. Idling and running have
+    /// one for the ground and one for the air.
+    struct FormRanges {
+        std::array<engine::FrameRangeByName, 2> idle;
+        std::array<engine::FrameRangeByName, 2> run;
+        engine::FrameRangeByName jump;
+        engine::FrameRangeByName jumpAttack;
+        engine::FrameRangeByName damage;
+        engine::FrameRangeByName hugeDamage;
+        engine::FrameRangeByName die;
+        /// The hits of the chain, in order.
+        std::array<engine::FrameRangeByName, 3> attacks;
+    };
+
     // One step.
     virtual std::string_view frameType() const { return NORMAL; }
-    std::string_view footing() const { return isInAir() ? IN_AIR : ON_GROUND; }
+    /// The ranges of a form, "Normal_" or "Transform_".
+    const FormRanges& rangesOf(std::string_view form) const { return _frameRanges[form == TRANSFORM]; }
     /// Selects the frame ranges that fit the fighter's form and footing.
     virtual void frameTransition();
+    /// Idles and runs in the ranges of the fighter's footing.
+    void selectFooting(const FormRanges& ranges) const;
     bool hasMP(double value) const { return mp.value() >= value; }
     void spendMP(double cost) { mp.add(-cost); }
     ProtectorPack* shieldInForce() const;
@@ -271,6 +289,7 @@ protected:
 private:
     void build(const FighterSetup& setup);
     void initProperties();
+    void resolveFrameRanges();
     void live();
     void scan();
 
@@ -291,6 +310,8 @@ private:
     static inline unsigned LATEST_ID = 0;
 
     const CharacterStat& _stats;
+    /// By form: normal, then transformed.
+    std::array<FormRanges, 2> _frameRanges;
     /// The step of each scan period on which this fighter scans.
     unsigned id = 0;
     /// Squared.

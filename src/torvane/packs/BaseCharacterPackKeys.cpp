@@ -23,8 +23,9 @@ void BaseCharacterPack::runTransition() {
         face(*side);
         return;
     }
-    // A human's tap may be over before a step sees it, and then no release is to come. A tree's press runs on.
-    const bool isLetGo = !bTree && !heldSide(KEY_LEFT, KEY_RIGHT);
+    // A tap may be over before a step sees it, and then no release is to come: a recorder that keeps held keys knows
+    // that neither is down. On one that does not, a press runs on.
+    const bool isLetGo = kRecorder->keepsHeldKeys() && !heldSide(KEY_LEFT, KEY_RIGHT);
     if (isLetGo || kRecorder->isReleased(KEY_LEFT) || kRecorder->isReleased(KEY_RIGHT))
         sMachine.transitTo(*sIdle);
 }
@@ -64,16 +65,16 @@ bool BaseCharacterPack::attackTrigger() {
 bool BaseCharacterPack::startAttack() {
     if (!sMachine.transitTo(*sAttack))
         return false;
-    sAttack->setFrameRangeByName({frameType(), "ATTACK1"});
+    rangesOf(frameType()).attacks[0].select();
     return true;
 }
 
 bool BaseCharacterPack::advanceChain() {
-    const std::string_view form = frameType();
-    if (sAttack->isInFrameRangeByName({form, "ATTACK1"}))
-        sAttack->setFrameRangeByName({form, "ATTACK2"});
-    else if (sAttack->isInFrameRangeByName({form, "ATTACK2"}))
-        sAttack->setFrameRangeByName({form, "ATTACK3"});
+    const auto& hits = rangesOf(frameType()).attacks;
+    if (hits[0].isCurrent())
+        hits[1].select();
+    else if (hits[1].isCurrent())
+        hits[2].select();
     else
         return false;
     return true;

@@ -1,7 +1,6 @@
 #include "torvane/packs/HeroPack.h"
 
 #include "engine/assets/GameTextureAtlas.h"
-#include "engine/boxset/visualize/QuickVisualize.h"
 #include "platform/display/Image.h"
 #include "platform/runtime/Runtime.h"
 #include "torvane/Torvane.h"
@@ -144,7 +143,7 @@ void HeroPack::layCorpse(std::string_view pose) {
     corpse->setPosition(
         {pivot.x() + pivot.left() + (pivot.isMirrorX() ? picture.width() : 0), pivot.y() + pivot.top() - 20});
     corpse->setScaleX(pivot.isMirrorX() ? -1 : 1);
-    Torvane::FGPlane->show<engine::QuickVisualize>(corpse);
+    Torvane::FGPlane->addVisualize(_corpse.emplace(corpse));
     voice(SOUND_DIE);
     dispose();
 }

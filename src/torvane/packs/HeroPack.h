@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/boxset/visualize/QuickVisualize.h"
 #include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
 #include "torvane/packs/BaseCharacterPack.h"
 
@@ -56,6 +57,9 @@ private:
     void buildAttacks(const HeroForm& form);
     void buildHurts(const HeroForm& form);
     void layCorpse(std::string_view pose);
+
+    /// Lies where the hero died until the match ends.
+    std::optional<engine::QuickVisualize> _corpse;
 };
 
 } // namespace torvane

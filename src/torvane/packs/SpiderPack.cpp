@@ -58,8 +58,7 @@ void SpiderPack::buildCreation() {
 
 // Its other states have one range each, which is the whole state.
 void SpiderPack::frameTransition() {
-    sIdle->setFrameRangeByName({NORMAL, footing(), "IDLE"});
-    sRun->setFrameRangeByName({NORMAL, footing(), "RUN"});
+    selectFooting(rangesOf(NORMAL));
 }
 
 } // namespace torvane

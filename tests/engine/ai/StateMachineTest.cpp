@@ -1,6 +1,7 @@
 #include "engine/ai/stateMachine/StateMachine.h"
 
 #include "engine/Fixtures.h"
+#include "engine/ai/stateMachine/FrameRangeByName.h"
 #include "engine/ai/stateMachine/State.h"
 #include "engine/ai/stateMachine/script/CustomScript.h"
 #include "engine/ai/stateMachine/script/OffsetPivotScript.h"
@@ -90,6 +91,23 @@ TEST_F(StateMachineTest, OnlyAnotherRangeRestartsAState) {
     EXPECT_EQ(journal.of(digits), "2");
     EXPECT_TRUE(digits.setFrameRange(7, 5));
     EXPECT_EQ(journal.of(digits, 5), "567");
+}
+
+// Fighters look their ranges up once and select them at every step.
+TEST_F(StateMachineTest, ARangeLookedUpOnceAnswersAsItsNameWouldAndAMissingOneFailsOnlyWhenUsed) {
+    digits.nameFrameRange("Normal_Air_RUN", 2, 4);
+    const FrameRangeByName run(digits, {"Normal_", "Air_", "RUN"});
+    const FrameRangeByName fog(digits, "Normal_Fog_RUN");
+    EXPECT_TRUE(run.select());
+    EXPECT_EQ(journal.of(digits, 2), "23");
+    EXPECT_TRUE(run.isCurrent());
+    EXPECT_FALSE(run.select());
+    EXPECT_EQ(journal.of(digits), "4");
+    EXPECT_TRUE(run.select(true));
+    EXPECT_EQ(journal.of(digits), "2");
+
+    EXPECT_THROW(fog.select(), Error);
+    EXPECT_THROW(fog.isCurrent(), Error);
 }
 
 TEST_F(StateMachineTest, AScriptMayJumpOrChangeTheRangeOfItsOwnState) {

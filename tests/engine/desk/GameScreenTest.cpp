@@ -40,11 +40,34 @@ struct PlaneTest : testing::Test, StagedDevice {
     static std::shared_ptr<platform::Quad> square() { return std::make_shared<platform::Quad>(1, 1); }
 
     Actor actor;
+    TextureVisualize picture{actor.texture};
     std::shared_ptr<BasePlane> plane = std::make_shared<BasePlane>();
 };
 
+/// A visual that counts what is done to it.
+struct Watched final : BaseVisualize {
+    struct Counts {
+        int updates = 0;
+        int disposals = 0;
+        int destructions = 0;
+
+        bool operator==(const Counts&) const = default;
+    };
+
+    Watched(const IRect& rect, Counts& counts)
+        : BaseVisualize(std::make_shared<platform::Quad>(1, 1), &rect), _counts(counts) {}
+    ~Watched() override { ++_counts.destructions; }
+    void dispose() override {
+        ++_counts.disposals;
+        BaseVisualize::dispose();
+    }
+    void updateDisplayObjectProperties() override { ++_counts.updates; }
+
+    Counts& _counts;
+};
+
 TEST_F(PlaneTest, APictureCoversItsRectangleWhicheverWayItFaces) {
-    const auto image = plane->show<TextureVisualize>(actor.texture).displayObject();
+    const auto image = plane->addVisualize(picture)->displayObject();
     step();
     EXPECT_EQ(image->bounds(), (Rectangle{90, 200, 40, 60}));
 
@@ -59,9 +82,10 @@ TEST_F(PlaneTest, APictureCoversItsRectangleWhicheverWayItFaces) {
 }
 
 TEST_F(PlaneTest, ABarIsCentredOnItsOffsetsAndFillsFromTheLeft) {
-    const RectBrick place(actor, &actor.pivot, {-3, -40, 200, 20});
-    const NumericBrick hp(actor, NumberType(25, 0, 100));
-    const auto& visual = plane->show<NumericVisualize>(place, hp, BarStyle{.borderWeight = 3, .embossStrength = 0.2});
+    RectBrick place(actor, &actor.pivot, {-3, -40, 200, 20});
+    NumericBrick hp(actor, NumberType(25, 0, 100));
+    NumericVisualize visual(place, hp, BarStyle{.borderWeight = 3, .embossStrength = 0.2});
+    plane->addVisualize(visual);
     actor.pivot.setMirrorX(true);
     step();
 
@@ -70,16 +94,29 @@ TEST_F(PlaneTest, ABarIsCentredOnItsOffsetsAndFillsFromTheLeft) {
     EXPECT_EQ(bar.children().at(0)->bounds(), (Rectangle{0, 0, 206, 26}));
     EXPECT_EQ(bar.children().at(1)->bounds(), (Rectangle{3, 3, 50, 20}));
     EXPECT_EQ(bar.children().at(2)->bounds(), (Rectangle{0, 13, 206, 13}));
+
+    // The fill follows the value, and the frame the size.
+    hp.setValue(50);
+    step();
+    EXPECT_EQ(bar.children().at(1)->bounds(), (Rectangle{3, 3, 100, 20}));
+    place.setWidth(100);
+    place.setHeight(10);
+    step();
+    EXPECT_EQ(bar.children().at(0)->bounds(), (Rectangle{0, 0, 106, 16}));
+    EXPECT_EQ(bar.children().at(1)->bounds(), (Rectangle{3, 3, 50, 10}));
+    EXPECT_EQ(bar.children().at(2)->bounds(), (Rectangle{0, 8, 106, 8}));
 }
 
 TEST_F(PlaneTest, EndedVisualsLeaveAtTheNextUpdateEvenWhileThePlaneIsNotShown) {
     Journal journal;
     const platform::ConsoleRedirect console([&](std::string_view line) { journal.write(line); });
     const auto corpse = square();
-    plane->show<TextureVisualize>(actor.texture);
-    plane->show<QuickVisualize>(corpse);
-    plane->show<QuickVisualize>(square()).dispose();
-    plane->show<BaseVisualize>(square(), nullptr);
+    QuickVisualize lying(corpse);
+    QuickVisualize ended(square());
+    BaseVisualize empty(square(), nullptr);
+    for (IBaseVisualize* visual : std::initializer_list<IBaseVisualize*>{&picture, &lying, &ended, &empty})
+        plane->addVisualize(*visual);
+    ended.dispose();
     actor.dispose();
     plane->setShowed(false);
     EXPECT_EQ(plane->numChildren(), 4);
@@ -89,27 +126,51 @@ TEST_F(PlaneTest, EndedVisualsLeaveAtTheNextUpdateEvenWhileThePlaneIsNotShown) {
     EXPECT_EQ(corpse->parent(), plane.get());
 }
 
-TEST_F(PlaneTest, APackRevivedBeforeItsVisualWasDroppedIsDrawnOnceAndOnTop) {
-    plane->show<TextureVisualize>(actor.texture);
-    plane->show<QuickVisualize>(square());
+// Nothing is freed inside a step: the visual is its owner's, to show again or to let go when the match is over.
+TEST_F(PlaneTest, AVisualIsTakenOffNeitherDisposedNorDestroyedAndComesBackOnceAndOnTop) {
+    Watched::Counts counts;
+    Watched visual(actor.texture, counts);
+    QuickVisualize standing(square());
+    plane->addVisualize(visual);
+    plane->addVisualize(standing);
     actor.dispose();
-    actor.revive();
-    const auto image = plane->show<TextureVisualize>(actor.texture).displayObject();
     step();
-    EXPECT_EQ(plane->numChildren(), 2);
-    EXPECT_EQ(plane->children().back(), image);
+    EXPECT_EQ(counts, Watched::Counts{});
+    EXPECT_EQ(visual.displayAt(), nullptr);
+    EXPECT_EQ(plane->numChildren(), 1);
+
+    // A pack that is revived in the step in which it ended is still on the plane.
+    actor.revive();
+    plane->addVisualize(visual);
+    plane->addVisualize(visual);
+    step();
+    EXPECT_EQ(counts, (Watched::Counts{.updates = 1}));
+    EXPECT_EQ(plane->children().back(), visual.displayObject());
+    plane->dispose();
+    EXPECT_EQ(counts, (Watched::Counts{.updates = 1, .disposals = 1}));
 }
 
 TEST_F(PlaneTest, AVisualIsOnOnePlaneAtATime) {
     const auto other = std::make_shared<BasePlane>();
-    auto& visual = plane->show<QuickVisualize>(square());
+    QuickVisualize visual(square());
+    plane->addVisualize(visual);
     EXPECT_EQ(other->addVisualize(visual), &visual);
     EXPECT_EQ(std::pair(plane->numChildren(), other->numChildren()), std::pair(0, 1));
 
-    const auto removed = plane->removeVisualize(visual);
+    EXPECT_EQ(plane->removeVisualize(visual), &visual);
     EXPECT_EQ(other->numChildren(), 0);
-    EXPECT_EQ(plane->removeVisualize(*removed), nullptr);
-    EXPECT_EQ(plane->addVisualize(std::make_unique<QuickVisualize>(nullptr)), nullptr);
+    EXPECT_EQ(plane->removeVisualize(visual), nullptr);
+    QuickVisualize nothing(nullptr);
+    EXPECT_EQ(plane->addVisualize(nothing), nullptr);
+
+    // One that ends its life on a plane leaves it.
+    {
+        QuickVisualize brief(square());
+        plane->addVisualize(visual);
+        plane->addVisualize(brief);
+    }
+    EXPECT_EQ(plane->numChildren(), 1);
+    plane->update();
 }
 
 struct GameScreenTest : PlaneTest {
@@ -132,7 +193,7 @@ struct GameScreenTest : PlaneTest {
 };
 
 TEST_F(GameScreenTest, TheCameraTravelsAtItsSpeedWithoutAllocating) {
-    plane->show<TextureVisualize>(actor.texture);
+    plane->addVisualize(picture);
     focusOn({420, 500});
     actor.pivot.setPosition({540, 430});
 
@@ -180,7 +241,7 @@ TEST_F(GameScreenTest, TheViewStaysWhereItWasWhenItsFocusEnds) {
 }
 
 TEST_F(GameScreenTest, TheNextMatchFindsThePlanesEmptyAndUnfiltered) {
-    plane->show<TextureVisualize>(actor.texture);
+    plane->addVisualize(picture);
     plane->setFilter(std::make_shared<platform::ColorMatrixFilter>(platform::ColorMatrixFilter::inversion()));
     focusOn({500, 400});
     screen->dispose();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine {
 
 namespace {
@@ -111,6 +113,48 @@ TEST_F(KeyRecorderTest, RefusesACombinationOfUnknownKeysAndAThirtySecondCode) {
     for (Key key = 5; key <= 31; ++key)
         recorder.willRecordInput(key);
     EXPECT_THROW(recorder.willRecordInput(32), platform::Error);
+}
+
+// The 32nd registration keeps what it registers, and only then fails.
+TEST_F(KeyRecorderTest, AThirtySecondCodeOrCombinationIsKeptAndThenFails) {
+    constexpr Key LAST = 2000;
+    const auto full = [this] {
+        auto keys = std::make_unique<KeyRecorder>(timer);
+        keys->willRecordInput(RIGHT);
+        for (Key key = 100; key < 130; ++key)
+            keys->willRecordInput(key);
+        return keys;
+    };
+    const auto code = full();
+    EXPECT_THROW(code->willRecordInput(LAST), platform::Error);
+    code->keyDown(LAST);
+    EXPECT_TRUE(code->isPressed(LAST));
+
+    const auto combination = full();
+    EXPECT_THROW(combination->willRecordCombo(LAST, {RIGHT, RIGHT}), platform::Error);
+    for (int taps = 0; taps < 2; ++taps) {
+        combination->keyDown(RIGHT);
+        combination->keyUp(RIGHT);
+    }
+    EXPECT_TRUE(combination->isReleased(LAST));
+}
+
+// A pooled fighter's recorder is re-armed for its next life, which must not begin with the keys of the last one.
+TEST_F(KeyRecorderTest, InitForgetsWhatIsPendingOnEitherRecorder) {
+    SimpleRecorder simple(0.01);
+    for (const Key key : {LEFT, RIGHT, UP})
+        simple.willRecordInput(key);
+    for (IKeyRecorder* keys : std::initializer_list<IKeyRecorder*>{&recorder, &simple}) {
+        keys->keyDown(LEFT);
+        keys->update();
+        keys->keyDown(LEFT);
+        keys->keyDown(UP);
+        keys->keyUp(RIGHT);
+        keys->init();
+        EXPECT_FALSE(keys->isPressed(UP) || keys->isReleased(RIGHT) || keys->isHold(LEFT));
+        keys->keyDown(LEFT);
+        EXPECT_TRUE(keys->isPressed(LEFT));
+    }
 }
 
 TEST(SimpleRecorderTest, AKeyIsHeldFromTheSecondStepInARowThatPressesIt) {

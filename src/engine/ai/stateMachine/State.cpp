@@ -92,10 +92,20 @@ void State::requireSlot(int index) const {
         throw platform::Error("frame " + std::to_string(index));
 }
 
+std::optional<FrameRange> State::findFrameRange(const RangeName& name) const {
+    const NamedRange* range = findNamed(name);
+    return range ? std::optional(FrameRange{range->startIndex, range->endIndex}) : std::nullopt;
+}
+
+const State::NamedRange* State::findNamed(const RangeName& name) const {
+    const auto range =
+        std::ranges::find_if(_frameNameList, [&name](const NamedRange& kept) { return name.spells(kept.name); });
+    return range != _frameNameList.end() ? &*range : nullptr;
+}
+
 const State::NamedRange& State::rangeNamed(const RangeName& name) const {
-    for (const NamedRange& range : _frameNameList)
-        if (name.spells(range.name))
-            return range;
+    if (const NamedRange* range = findNamed(name))
+        return *range;
     throw platform::Error(name.text());
 }
 

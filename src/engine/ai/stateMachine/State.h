@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/ai/stateMachine/FrameRange.h"
 #include "engine/ai/stateMachine/IState.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ public:
     bool isInFrameRangeByName(const RangeName& name) const override;
     bool isInFrameRange(int startIndex, int endIndex) const override;
 
+    /// The range that plays.
+    FrameRange activeRange() const { return {_startIndex, _endIndex}; }
+    /// Nothing for a name that the state does not keep.
+    std::optional<FrameRange> findFrameRange(const RangeName& name) const;
+    bool setFrameRange(FrameRange range, bool brutal = false) {
+        return setFrameRange(range.startIndex, range.endIndex, brutal);
+    }
+    bool isInFrameRange(FrameRange range) const { return isInFrameRange(range.startIndex, range.endIndex); }
+
     void addScriptToFrame(int frameIndex, IScript& script) override { getFrame(frameIndex).addScript(script); }
 
 private:
@@ -55,6 +66,7 @@ private:
 
     bool hasSlot(int index) const { return index >= 0 && index < frameLength(); }
     void requireSlot(int index) const;
+    const NamedRange* findNamed(const RangeName& name) const;
     const NamedRange& rangeNamed(const RangeName& name) const;
 
     int _startIndex = 0;

@@ -1,12 +1,18 @@
 #include "engine/boxset/visualize/BaseVisualize.h"
 
 #include "engine/boxset/bricks/rect/IRect.h"
+#include "engine/desk/planes/IBasePlane.h"
 #include "platform/base/Console.h"
 
 namespace engine {
 
 BaseVisualize::BaseVisualize(std::shared_ptr<platform::DisplayObject> displayObject, const IRect* rect)
     : _displayObject(std::move(displayObject)), _rect(rect) {}
+
+BaseVisualize::~BaseVisualize() {
+    if (_displayAt)
+        _displayAt->removeVisualize(*this);
+}
 
 bool BaseVisualize::isDisposed() const {
     if (_rect)

@@ -8,6 +8,10 @@ namespace engine {
 class BaseVisualize : public IBaseVisualize {
 public:
     BaseVisualize(std::shared_ptr<platform::DisplayObject> displayObject, const IRect* rect);
+    BaseVisualize(const BaseVisualize&) = delete;
+    BaseVisualize& operator=(const BaseVisualize&) = delete;
+    /// Leaves the plane that it is on, if any.
+    ~BaseVisualize() override;
 
     bool isDisposed() const override;
     void update() final { updateDisplayObjectProperties(); }

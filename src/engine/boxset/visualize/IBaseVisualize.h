@@ -8,7 +8,8 @@ namespace engine {
 class IBasePlane;
 class IRect;
 
-/// The link between the game, which never draws, and one display object. A plane owns it.
+/// The link between the game, which never draws, and one display object. Whoever makes it keeps it: the pack whose
+/// picture it draws, or the owner of a bare display object. A plane only shows it.
 class IBaseVisualize : public LeafCycle, public IDisplayEventDispatcher {
 public:
     virtual unsigned id() const = 0;

@@ -37,22 +37,34 @@ void NumericVisualize::setBorderWeight(double weight) {
 void NumericVisualize::setEmbossStrength(double strength) {
     _embossStrength = strength;
     _embossQuad.setAlpha(strength);
+    _laidOut = {};
+}
+
+void NumericVisualize::setColor(platform::Color color) {
+    _quad.setColor(color);
 }
 
 void NumericVisualize::updateDisplayObjectProperties() {
     const IRect& bar = *rect();
-    const platform::Rectangle whole{0, 0, bar.width() + _doubleBorderWeight, bar.height() + _doubleBorderWeight};
+    const double width = bar.width();
+    const double height = bar.height();
+    const platform::Rectangle whole{0, 0, width + _doubleBorderWeight, height + _doubleBorderWeight};
     const platform::Point anchor = bar.relativeTo() ? bar.relativeTo()->position() : platform::Point();
     const double max = _displayNumeric.max();
-    const double filledWidth = max > 0 ? bar.width() * _displayNumeric.value() / max : 0;
+    const double filledWidth = max > 0 ? width * _displayNumeric.value() / max : 0;
 
     _base.setVisible(bar.isVisible());
     _base.setPivot(whole.center());
     _base.setPosition(anchor + platform::Point{bar.offsetX(), bar.offsetY()});
-    cover(_bgQuad, whole);
-    cover(_quad, {_borderWeight, _borderWeight, filledWidth, bar.height()});
-    if (_embossStrength > 0)
-        cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
+    // The frame changes only with the bar's size, which is seldom; the fill, with the value, which is nearly always.
+    if (whole != _laidOut) {
+        _laidOut = whole;
+        cover(_bgQuad, whole);
+        cover(_quad, {_borderWeight, _borderWeight, filledWidth, height});
+        if (_embossStrength > 0)
+            cover(_embossQuad, {0, whole.height / 2, whole.width, whole.height / 2});
+    }
+    _quad.setWidth(filledWidth);
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/boxset/visualize/BaseVisualize.h"
 #include "platform/base/Color.h"
+#include "platform/base/Rectangle.h"
 
 namespace platform {
 class Container;
@@ -32,6 +33,8 @@ public:
     void setSkewY(double angle) { displayObject()->setSkewY(angle); }
     void setBorderWeight(double weight);
     void setEmbossStrength(double strength);
+    /// The colour of the part that fills.
+    void setColor(platform::Color color);
 
 private:
     void updateDisplayObjectProperties() override;
@@ -45,6 +48,8 @@ private:
     /// The border on both sides.
     double _doubleBorderWeight = 0;
     double _embossStrength = 0;
+    /// The background as it was last laid out; empty for none.
+    platform::Rectangle _laidOut;
 };
 
 } // namespace engine

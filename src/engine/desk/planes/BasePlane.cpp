@@ -11,6 +11,11 @@ BasePlane::BasePlane(double hScrollRatio, double vScrollRatio)
     setSnapsToPixels(true);
 }
 
+BasePlane::~BasePlane() {
+    for (IBaseVisualize* visualize : _visualizeList)
+        visualize->setDisplayAt(nullptr);
+}
+
 void BasePlane::init() {
     _isDisposed = false;
     _isShowed = true;
@@ -19,52 +24,54 @@ void BasePlane::init() {
 
 void BasePlane::update() {
     // Backwards, so that the visual that moves into a freed slot has had its turn.
-    for (auto i = std::ssize(_visualizeList); i-- > 0;) {
-        const auto slot = _visualizeList.begin() + i;
-        if ((*slot)->isDisposed())
-            takeOff(slot);
+    for (auto i = _visualizeList.size(); i-- > 0;) {
+        IBaseVisualize& visualize = *_visualizeList[i];
+        if (visualize.isDisposed())
+            takeOff(i);
         else if (_isShowed)
-            (*slot)->update();
+            visualize.update();
     }
 }
 
 void BasePlane::dispose() {
     _isDisposed = true;
     removeChildren();
-    for (const auto& visualize : _visualizeList)
+    for (IBaseVisualize* visualize : _visualizeList) {
+        visualize->setDisplayAt(nullptr);
         visualize->dispose();
+    }
     _visualizeList.clear();
 }
 
-IBaseVisualize* BasePlane::addVisualize(std::unique_ptr<IBaseVisualize> visualize) {
-    if (!visualize || !visualize->displayObject())
+IBaseVisualize* BasePlane::addVisualize(IBaseVisualize& visualize) {
+    if (!visualize.displayObject())
         return nullptr;
-
-    // A pack that is revived in the step in which it ended still has its last visual here.
-    if (const IRect* rect = visualize->rect()) {
-        const auto older = std::ranges::find(_visualizeList, rect, &IBaseVisualize::rect);
-        if (older != _visualizeList.end())
-            takeOff(older);
-    }
-
-    addChild(visualize->displayObject());
-    visualize->setDisplayAt(this);
-    return _visualizeList.emplace_back(std::move(visualize)).get();
+    // A pack that is revived in the step in which it ended is still here.
+    removeVisualize(visualize);
+    addChild(visualize.displayObject());
+    visualize.setDisplayAt(this);
+    _visualizeList.push_back(&visualize);
+    return &visualize;
 }
 
-std::unique_ptr<IBaseVisualize> BasePlane::removeVisualize(IBaseVisualize& visualize) {
-    if (IBasePlane* plane = visualize.displayAt(); plane != this)
-        return plane ? plane->removeVisualize(visualize) : nullptr;
-    const auto slot = std::ranges::find(_visualizeList, &visualize, [](const auto& listed) { return listed.get(); });
-    return slot != _visualizeList.end() ? takeOff(slot) : nullptr;
+IBaseVisualize* BasePlane::removeVisualize(IBaseVisualize& visualize) {
+    IBasePlane* plane = visualize.displayAt();
+    if (!visualize.displayObject() || !plane)
+        return nullptr;
+    if (plane != this)
+        return plane->removeVisualize(visualize);
+    const auto slot = std::ranges::find(_visualizeList, &visualize);
+    if (slot == _visualizeList.end())
+        return nullptr;
+    takeOff(static_cast<std::size_t>(slot - _visualizeList.begin()));
+    return &visualize;
 }
 
-std::unique_ptr<IBaseVisualize> BasePlane::takeOff(VisualList::iterator slot) {
-    std::unique_ptr<IBaseVisualize> visualize = std::move(*slot);
-    swapRemoveAt(_visualizeList, slot - _visualizeList.begin());
-    removeChild(*visualize->displayObject());
-    visualize->setDisplayAt(nullptr);
-    return visualize;
+void BasePlane::takeOff(std::size_t slot) {
+    IBaseVisualize& visualize = *_visualizeList[slot];
+    swapRemoveAt(_visualizeList, slot);
+    removeChild(*visualize.displayObject());
+    visualize.setDisplayAt(nullptr);
 }
 
 } // namespace engine

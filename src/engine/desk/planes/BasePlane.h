@@ -6,11 +6,12 @@
 
 namespace engine {
 
-/// Updates its visuals once per step and drops those whose packs have ended. One plane serves match after match:
+/// Updates its visuals once per step and takes off those whose packs have ended. One plane serves match after match:
 /// dispose empties it and init brings it back.
 class BasePlane final : public IBasePlane {
 public:
     explicit BasePlane(double hScrollRatio = 1, double vScrollRatio = 1);
+    ~BasePlane() override;
 
     bool isDisposed() const override { return _isDisposed; }
     void init() override;
@@ -26,21 +27,18 @@ public:
     bool isShowed() const override { return _isShowed; }
     void setShowed(bool isShowed) override { _isShowed = isShowed; }
 
-    using IBasePlane::addVisualize;
-    IBaseVisualize* addVisualize(std::unique_ptr<IBaseVisualize> visualize) override;
-    std::unique_ptr<IBaseVisualize> removeVisualize(IBaseVisualize& visualize) override;
+    IBaseVisualize* addVisualize(IBaseVisualize& visualize) override;
+    IBaseVisualize* removeVisualize(IBaseVisualize& visualize) override;
 
 private:
-    using VisualList = std::vector<std::unique_ptr<IBaseVisualize>>;
-
-    std::unique_ptr<IBaseVisualize> takeOff(VisualList::iterator slot);
+    void takeOff(std::size_t slot);
 
     bool _isDisposed = false;
     IGameScreen* _showIn = nullptr;
     double _hScrollSpeed = 1;
     double _vScrollSpeed = 1;
     bool _isShowed = true;
-    VisualList _visualizeList;
+    std::vector<IBaseVisualize*> _visualizeList;
 };
 
 } // namespace engine

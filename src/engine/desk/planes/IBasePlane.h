@@ -1,16 +1,14 @@
 #pragma once
 
 #include "engine/boxset/visualize/IBaseVisualize.h"
-#include "platform/base/Error.h"
 #include "platform/display/Container.h"
-
-#include <concepts>
 
 namespace engine {
 
 class IGameScreen;
 
-/// A layer of the game screen, which scrolls it by setting its x and y. It owns the visuals on it, the newest on top.
+/// A layer of the game screen, which scrolls it by setting its x and y. It shows the visuals on it, the newest on top,
+/// and owns none of them.
 class IBasePlane : public platform::Container, public ICycle {
 public:
     virtual IGameScreen* showIn() const = 0;
@@ -26,23 +24,12 @@ public:
     virtual bool isShowed() const = 0;
     virtual void setShowed(bool isShowed) = 0;
 
-    /// Null for a visual that has nothing to display. A rectangle is drawn once: its older visual, if any, gives way.
-    virtual IBaseVisualize* addVisualize(std::unique_ptr<IBaseVisualize> visualize) = 0;
+    /// Shows a visual on top. One that is on a plane, this one included, is first taken off it, so it is shown once.
+    /// Null for a visual that has nothing to display.
+    virtual IBaseVisualize* addVisualize(IBaseVisualize& visualize) = 0;
 
-    /// Takes a visual over from the plane that it is on.
-    IBaseVisualize* addVisualize(IBaseVisualize& visualize) { return addVisualize(removeVisualize(visualize)); }
-
-    /// Takes a visual off whichever plane it is on and hands it back undisposed; null for one that is on none.
-    virtual std::unique_ptr<IBaseVisualize> removeVisualize(IBaseVisualize& visualize) = 0;
-
-    /// Builds a visual on this plane. The reference is good until the visual, its pack or the plane is disposed.
-    template <std::derived_from<IBaseVisualize> Visual, typename... Arguments>
-    Visual& show(Arguments&&... arguments) {
-        IBaseVisualize* shown = addVisualize(std::make_unique<Visual>(std::forward<Arguments>(arguments)...));
-        if (!shown)
-            throw platform::Error("displayObject");
-        return static_cast<Visual&>(*shown);
-    }
+    /// Takes a visual off whichever plane it is on, without disposing it; null for one that is on none.
+    virtual IBaseVisualize* removeVisualize(IBaseVisualize& visualize) = 0;
 };
 
 } // namespace engine

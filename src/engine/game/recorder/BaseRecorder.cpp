@@ -4,6 +4,7 @@
 
 namespace engine {
 
+// The 32nd registration keeps the top bit for its code before it fails.
 void BaseRecorder::willRecordInput(Key keycode) {
     std::erase_if(_keyDict, [keycode](const Registration& earlier) { return earlier.keycode == keycode; });
     _keyDict.push_back({keycode, _keyBit});
@@ -12,7 +13,16 @@ void BaseRecorder::willRecordInput(Key keycode) {
         throw platform::Error(std::to_string(keycode));
 }
 
+void BaseRecorder::init() {
+    IKeyRecorder::init();
+    forgetStep();
+}
+
 void BaseRecorder::update() {
+    forgetStep();
+}
+
+void BaseRecorder::forgetStep() {
     _pressInFrame = 0;
     _releaseInFrame = 0;
 }

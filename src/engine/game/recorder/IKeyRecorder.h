@@ -28,6 +28,10 @@ public:
 
     virtual bool isHold(Key keycode) const = 0;
 
+    /// Whether a key stays down from its press to its release, so that a key that is not held is known to be up.
+    /// Otherwise a press lasts for its step, and a key is held only by pressing it step after step.
+    virtual bool keepsHeldKeys() const = 0;
+
     /// Is held, and has been for at least so many seconds.
     virtual bool isHoldingFor(double minDuration, Key keycode) const = 0;
 

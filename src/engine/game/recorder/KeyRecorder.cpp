@@ -4,18 +4,18 @@
 #include "platform/base/Error.h"
 
 #include <algorithm>
-#include <limits>
+#include <bit>
 
 namespace engine {
 
 KeyRecorder::KeyRecorder(const ITimer& timer) : _timer(timer) {
-    _holds.reserve(std::numeric_limits<KeyMask>::digits);
     _keySequence.reserve(MAX_PENDING_RECORD);
     _keySequence.emplace_back(_timer);
 }
 
 void KeyRecorder::init() {
     BaseRecorder::init();
+    _keyFlag = 0;
     _keySequence.assign(1, BaseKey(_timer));
 }
 
@@ -24,6 +24,7 @@ void KeyRecorder::update() {
     keepNewest(MAX_KEY_RECORD);
 }
 
+// The combination is kept before the free bit moves on, so that a 32nd registration keeps it and then fails.
 void KeyRecorder::willRecordCombo(Key comboKeycode, const std::vector<Key>& keycodeCombination, double pressDuration) {
     std::vector<KeyMask> bits;
     for (const Key keycode : keycodeCombination) {
@@ -31,51 +32,46 @@ void KeyRecorder::willRecordCombo(Key comboKeycode, const std::vector<Key>& keyc
             throw platform::Error(std::to_string(keycode));
         bits.push_back(bitOf(keycode));
     }
+    _keyCombinations.emplace_back(comboKeycode, nextBit(), std::move(bits), pressDuration);
     willRecordInput(comboKeycode);
-    _keyCombinations.emplace_back(comboKeycode, bitOf(comboKeycode), std::move(bits), pressDuration);
 }
 
 void KeyRecorder::keyDown(Key keycode) {
-    Hold& hold = holdOf(keycode);
-    if (hold.isDown)
+    const KeyMask bit = bitOf(keycode);
+    if (bit == 0 || (_keyFlag & bit) != 0)
         return;
-    hold.isDown = true;
-    hold.since = _timer.now();
-    if (const KeyMask bit = bitOf(keycode)) {
-        addKey(bit, 0);
-        detectCombo();
-    }
+    _keyFlag |= bit;
+    holdOf(bit).since = _timer.now();
+    addKey(bit, 0);
+    detectCombo();
 }
 
 void KeyRecorder::keyUp(Key keycode) {
-    Hold& hold = holdOf(keycode);
-    hold.duration = hold.isDown ? _timer.now() - hold.since : 0;
-    hold.isDown = false;
-    if (const KeyMask bit = bitOf(keycode))
-        addKey(0, bit);
-}
-
-bool KeyRecorder::isHold(Key keycode) const {
-    return (_keySequence.back().press() & bitOf(keycode)) != 0;
+    const KeyMask bit = bitOf(keycode);
+    if (bit == 0)
+        return;
+    Hold& hold = holdOf(bit);
+    hold.duration = (_keyFlag & bit) != 0 ? _timer.now() - hold.since : 0;
+    _keyFlag &= ~bit;
+    addKey(0, bit);
 }
 
 bool KeyRecorder::isHoldingFor(double minDuration, Key keycode) const {
-    return isHold(keycode) && heldTime(keycode) >= minDuration;
+    const KeyMask bit = bitOf(keycode);
+    return isPressedNow(bit) && _timer.now() - holdOf(bit).since >= minDuration;
 }
 
 bool KeyRecorder::isHoldAndReleasedFor(double minDuration, Key keycode) const {
-    const auto hold = std::ranges::find(_holds, keycode, &Hold::keycode);
-    return isReleased(keycode) && hold != _holds.end() && hold->duration >= minDuration;
+    const KeyMask bit = bitOf(keycode);
+    return (_releaseInFrame & bit) != 0 && holdOf(bit).duration >= minDuration;
 }
 
-KeyRecorder::Hold& KeyRecorder::holdOf(Key keycode) {
-    const auto hold = std::ranges::find(_holds, keycode, &Hold::keycode);
-    return hold != _holds.end() ? *hold : _holds.emplace_back(Hold{.keycode = keycode});
+KeyRecorder::Hold& KeyRecorder::holdOf(KeyMask bit) {
+    return _holds[std::countr_zero(bit)];
 }
 
-double KeyRecorder::heldTime(Key keycode) const {
-    const auto hold = std::ranges::find(_holds, keycode, &Hold::keycode);
-    return hold != _holds.end() ? _timer.now() - hold->since : 0;
+const KeyRecorder::Hold& KeyRecorder::holdOf(KeyMask bit) const {
+    return _holds[std::countr_zero(bit)];
 }
 
 void KeyRecorder::addKey(KeyMask down, KeyMask up) {

@@ -3,12 +3,15 @@
 #include "engine/game/recorder/BaseRecorder.h"
 #include "engine/game/recorder/PressCombination.h"
 
+#include <array>
 #include <cstddef>
+#include <limits>
 
 namespace engine {
 
 /// A human's recorder. It keeps a short history of timed key events, in which it finds combinations such as the double
-/// tap. A key stays down from its press to its release, however many steps that takes.
+/// tap. A key stays down from its press to its release, however many steps that takes. Codes that are not registered
+/// leave no trace.
 class KeyRecorder final : public BaseRecorder {
 public:
     /// Events kept from one step to the next.
@@ -28,28 +31,33 @@ public:
     void keyDown(Key keycode) override;
     void keyUp(Key keycode) override;
 
-    bool isHold(Key keycode) const override;
+    bool isHold(Key keycode) const override { return isPressedNow(bitOf(keycode)); }
+    bool keepsHeldKeys() const override { return true; }
     bool isHoldingFor(double minDuration, Key keycode) const override;
     bool isHoldAndReleasedFor(double minDuration, Key keycode) const override;
 
 private:
-    /// A key's latest spell of being down, whether it is registered or not.
+    /// A key's latest spell of being down.
     struct Hold {
-        Key keycode = 0;
-        bool isDown = false;
         double since = 0;
         double duration = 0;
     };
 
-    Hold& holdOf(Key keycode);
-    double heldTime(Key keycode) const;
+    /// In the newest event's press bits.
+    bool isPressedNow(KeyMask bit) const { return (_keySequence.back().press() & bit) != 0; }
+    Hold& holdOf(KeyMask bit);
+    const Hold& holdOf(KeyMask bit) const;
     void addKey(KeyMask down, KeyMask up);
     void keepNewest(std::size_t count);
     void detectCombo();
 
     const ITimer& _timer;
+    /// The registered keys that are down. It is the newest event's press bits but for a combination's own code, which
+    /// a completed combination releases while the key that was pressed under that code stays down until it goes up.
+    KeyMask _keyFlag = 0;
     std::vector<BaseKey> _keySequence;
-    std::vector<Hold> _holds;
+    /// By bit, from the lowest.
+    std::array<Hold, std::numeric_limits<KeyMask>::digits> _holds{};
     std::vector<PressCombination> _keyCombinations;
 };
 

@@ -4,19 +4,18 @@
 
 namespace engine {
 
-SimpleRecorder::SimpleRecorder(double frameDuration) : _frameDuration(frameDuration) {
-    _records.reserve(MAX_KEY_RECORD);
-}
+SimpleRecorder::SimpleRecorder(double frameDuration) : _frameDuration(frameDuration) {}
 
 void SimpleRecorder::init() {
     BaseRecorder::init();
-    _records.clear();
+    _recorded = 0;
 }
 
 void SimpleRecorder::update() {
-    if (_records.size() == MAX_KEY_RECORD)
-        _records.erase(_records.begin());
-    _records.push_back({_pressInFrame, _releaseInFrame});
+    _newest = (_newest + 1) % MAX_KEY_RECORD;
+    _pressRecords[_newest] = _pressInFrame;
+    _releaseRecords[_newest] = _releaseInFrame;
+    _recorded = std::min(_recorded + 1, MAX_KEY_RECORD);
     BaseRecorder::update();
 }
 
@@ -25,7 +24,7 @@ void SimpleRecorder::willRecordCombo(Key comboKeycode, const std::vector<Key>&, 
 }
 
 bool SimpleRecorder::isHold(Key keycode) const {
-    return isPressed(keycode) && !_records.empty() && (_records.back().press & bitOf(keycode)) != 0;
+    return isPressed(keycode) && _recorded > 0 && (_pressRecords[_newest] & bitOf(keycode)) != 0;
 }
 
 bool SimpleRecorder::isHoldingFor(double minDuration, Key keycode) const {
@@ -38,10 +37,13 @@ bool SimpleRecorder::isHoldAndReleasedFor(double minDuration, Key keycode) const
 
 double SimpleRecorder::heldTime(Key keycode) const {
     const KeyMask bit = bitOf(keycode);
-    const auto lastBreak = std::find_if(_records.rbegin(), _records.rend(), [bit](const Step& step) {
-        return (step.press & bit) == 0 || (step.release & bit) != 0;
-    });
-    return static_cast<double>(lastBreak - _records.rbegin()) * _frameDuration;
+    std::size_t steps = 0;
+    for (; steps < _recorded; ++steps) {
+        const std::size_t slot = slotBefore(steps);
+        if ((_pressRecords[slot] & bit) == 0 || (_releaseRecords[slot] & bit) != 0)
+            break;
+    }
+    return static_cast<double>(steps) * _frameDuration;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/game/recorder/BaseRecorder.h"
 
+#include <array>
 #include <cstddef>
 
 namespace engine {
@@ -24,20 +25,22 @@ public:
     void keyUp(Key keycode) override { _releaseInFrame |= bitOf(keycode); }
 
     bool isHold(Key keycode) const override;
+    bool keepsHeldKeys() const override { return false; }
     bool isHoldingFor(double minDuration, Key keycode) const override;
     bool isHoldAndReleasedFor(double minDuration, Key keycode) const override;
 
 private:
-    struct Step {
-        KeyMask press = 0;
-        KeyMask release = 0;
-    };
-
     /// For how long, up to the last step, the key was pressed without a break.
     double heldTime(Key keycode) const;
+    /// The slot of the step that lies so many steps before the newest.
+    std::size_t slotBefore(std::size_t steps) const { return (_newest + MAX_KEY_RECORD - steps) % MAX_KEY_RECORD; }
 
     double _frameDuration = 0;
-    std::vector<Step> _records;
+    // The masks of the steps recorded, in a ring that the newest step overwrites the oldest in.
+    std::array<KeyMask, MAX_KEY_RECORD> _pressRecords{};
+    std::array<KeyMask, MAX_KEY_RECORD> _releaseRecords{};
+    std::size_t _newest = 0;
+    std::size_t _recorded = 0;
 };
 
 } // namespace engine

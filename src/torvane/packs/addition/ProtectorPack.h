@@ -9,6 +9,7 @@ namespace torvane {
 class ProtectorPack final : public BaseAdditonPack {
 public:
     engine::TextureBrick texture2{*this, &pivot, {50, 0}};
+    engine::TextureVisualize visual2{texture2};
     double bonusDefence = 0;
 
     ProtectorPack(AdditionKind ns, const Spawn& spawn, double bonus);

@@ -5,6 +5,7 @@
 #include "engine/boxset/bricks/pivot/PivotBrick.h"
 #include "engine/boxset/bricks/rect/TextureBrick.h"
 #include "engine/boxset/packs/BasePack.h"
+#include "engine/boxset/visualize/TextureVisualize.h"
 #include "engine/collision/QuadTreeColliderBrick.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -19,6 +20,8 @@ public:
     engine::TextureBrick textureFG{*this, &pivot};
     /// Of no team, so everyone lands on it.
     engine::QuadTreeColliderBrick collidersFG{*this, &pivot, {0, 0, 50, 50}};
+    engine::TextureVisualize visualBG{textureBG};
+    engine::TextureVisualize visualFG{textureFG};
     bool isShaking = false;
 
     /// How long the slow motion lasts, in its own slowed steps.
