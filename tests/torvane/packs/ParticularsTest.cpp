@@ -107,6 +107,27 @@ TEST(Transformation, StandsStillWhileTheHeroDies) {
     EXPECT_TRUE(duel.hero.texture.isVisible() && Duel::shows(duel.hero, "Sin_TransformHugeDamage"));
 }
 
+TEST(Transformation, ABlinkCutShortInTheDarkDoesNotLeaveTheDyingHeroInvisible) {
+    const struct {
+        Hero hero;
+        engine::Key key;
+        int stepsToTransform;
+    } cases[]{{SIN, KEY_SKILL3, 80}, {NOVA, KEY_SKILL2, 70}};
+    for (const auto& form : cases) {
+        SCOPED_TRACE(form.hero.name);
+        Duel duel(form.hero.create, APART);
+        duel.perform(form.key, form.stepsToTransform);
+        ASSERT_TRUE(isTransformed(duel));
+        duel.hero.sMachine.transitTo(*duel.hero.sHuge_Damage);
+        for (int i = 0; i < 75 && duel.hero.texture.isVisible(); ++i)
+            duel.step();
+        ASSERT_FALSE(duel.hero.texture.isVisible());
+        duel.hero.sMachine.transitTo(*duel.hero.sDie);
+        duel.step();
+        EXPECT_TRUE(duel.hero.texture.isVisible());
+    }
+}
+
 TEST(Nova, ZigZagsBackToTheStartForFreeAndPaysForTheOtherCombos) {
     Duel duel(NOVA.create, 100);
     const double start = duel.hero.pivot.x();
