@@ -32,7 +32,8 @@ public:
     void clear();
 
 private:
-    /// A stored value, and the file's own text of it until the value is set.
+    /// A stored value and, until the value is set, the file's JSON for it as parsed: a number goes back as it was
+    /// read, not always as it was written (1.50 as 1.5).
     struct Entry {
         StoreValue value;
         std::string asRead;
