@@ -107,7 +107,7 @@ TEST(Transformation, StandsStillWhileTheHeroDies) {
     EXPECT_TRUE(duel.hero.texture.isVisible() && Duel::shows(duel.hero, "Sin_TransformHugeDamage"));
 }
 
-TEST(Transformation, ABlinkCutShortInTheDarkDoesNotLeaveTheDyingHeroInvisible) {
+TEST(Transformation, ABlinkCutShortInTheDarkDoesNotLeaveTheSecondFormInvisible) {
     const struct {
         Hero hero;
         engine::Key key;
@@ -118,13 +118,16 @@ TEST(Transformation, ABlinkCutShortInTheDarkDoesNotLeaveTheDyingHeroInvisible) {
         Duel duel(form.hero.create, APART);
         duel.perform(form.key, form.stepsToTransform);
         ASSERT_TRUE(isTransformed(duel));
-        duel.hero.sMachine.transitTo(*duel.hero.sHuge_Damage);
-        for (int i = 0; i < 75 && duel.hero.texture.isVisible(); ++i)
+        BaseCharacterPack& hero = duel.hero;
+        for (const bool dies : {false, true}) {
+            hero.sMachine.transitTo(*hero.sHuge_Damage);
+            for (int i = 0; i < 75 && hero.texture.isVisible(); ++i)
+                duel.step();
+            ASSERT_FALSE(hero.texture.isVisible());
+            hero.sMachine.transitTo(dies ? *hero.sDie : *hero.sDamage);
             duel.step();
-        ASSERT_FALSE(duel.hero.texture.isVisible());
-        duel.hero.sMachine.transitTo(*duel.hero.sDie);
-        duel.step();
-        EXPECT_TRUE(duel.hero.texture.isVisible());
+            EXPECT_TRUE(hero.texture.isVisible()) << (dies ? "dying" : "struck");
+        }
     }
 }
 
