@@ -23,7 +23,7 @@ public:
 
     /// None for a key that is not stored.
     StoreValue get(const std::string& key) const;
-    /// Reaches the device with the next flush.
+    /// Reaches the device with the next flush. A value equal to the stored one changes nothing.
     void set(const std::string& key, StoreValue value);
 
     /// False, with a console line, when the device could not be written.
