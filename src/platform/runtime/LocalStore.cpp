@@ -84,6 +84,9 @@ StoreValue LocalStore::get(const std::string& key) const {
 }
 
 void LocalStore::set(const std::string& key, StoreValue value) {
+    // The same value again changes nothing, not even how the file writes it.
+    if (const auto entry = _entries.find(key); entry != _entries.end() && entry->second.value == value)
+        return;
     _entries[key] = {std::move(value), {}};
 }
 

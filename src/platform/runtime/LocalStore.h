@@ -23,7 +23,7 @@ public:
 
     /// None for a key that is not stored.
     StoreValue get(const std::string& key) const;
-    /// Reaches the device with the next flush.
+    /// Reaches the device with the next flush. A value equal to the stored one changes nothing.
     void set(const std::string& key, StoreValue value);
 
     /// False, with a console line, when the device could not be written.
@@ -32,7 +32,8 @@ public:
     void clear();
 
 private:
-    /// A stored value, and the file's own text of it until the value is set.
+    /// A stored value and, until the value is set, the file's JSON for it as parsed: a number goes back as it was
+    /// read, not always as it was written (1.50 as 1.5).
     struct Entry {
         StoreValue value;
         std::string asRead;

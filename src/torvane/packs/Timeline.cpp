@@ -64,7 +64,7 @@ Timeline& Timeline::blink(int period, Span frames) {
 }
 
 Timeline& Timeline::show() {
-    SetVisibleScript::showTextureIn(_texture, _state, inState(0));
+    SetVisibleScript::showTextureIn(_texture, _state, inState(_range.first));
     return *this;
 }
 

@@ -97,6 +97,7 @@ TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
     EXPECT_EQ(store.get("object"), StoreValue(ForeignValue()));
     EXPECT_EQ(store.get("nothing"), StoreValue());
     store.set("name", "Bo");
+    store.set("rate", 45.0);
     ASSERT_TRUE(store.flush());
 
     nlohmann::json expected = nlohmann::json::parse(original);
@@ -104,6 +105,7 @@ TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
     const std::string written = contentOf(file);
     EXPECT_EQ(nlohmann::json::parse(written), expected);
     EXPECT_THAT(written, HasSubstr("12345678901234567890"));
+    EXPECT_THAT(written, HasSubstr("\"rate\": 45\n")) << "set as it was stored, it is written as it was";
     EXPECT_THAT(console, IsEmpty());
 }
 

@@ -107,6 +107,30 @@ TEST(Transformation, StandsStillWhileTheHeroDies) {
     EXPECT_TRUE(duel.hero.texture.isVisible() && Duel::shows(duel.hero, "Sin_TransformHugeDamage"));
 }
 
+TEST(Transformation, ABlinkCutShortInTheDarkDoesNotLeaveTheSecondFormInvisible) {
+    const struct {
+        Hero hero;
+        engine::Key key;
+        int stepsToTransform;
+    } cases[]{{SIN, KEY_SKILL3, 80}, {NOVA, KEY_SKILL2, 70}};
+    for (const auto& form : cases) {
+        SCOPED_TRACE(form.hero.name);
+        Duel duel(form.hero.create, APART);
+        duel.perform(form.key, form.stepsToTransform);
+        ASSERT_TRUE(isTransformed(duel));
+        BaseCharacterPack& hero = duel.hero;
+        for (const bool dies : {false, true}) {
+            hero.sMachine.transitTo(*hero.sHuge_Damage);
+            for (int i = 0; i < 75 && hero.texture.isVisible(); ++i)
+                duel.step();
+            ASSERT_FALSE(hero.texture.isVisible());
+            hero.sMachine.transitTo(dies ? *hero.sDie : *hero.sDamage);
+            duel.step();
+            EXPECT_TRUE(hero.texture.isVisible()) << (dies ? "dying" : "struck");
+        }
+    }
+}
+
 TEST(Nova, ZigZagsBackToTheStartForFreeAndPaysForTheOtherCombos) {
     Duel duel(NOVA.create, 100);
     const double start = duel.hero.pivot.x();

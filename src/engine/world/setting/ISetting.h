@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// None, a flag, a number or a text.
+/// None, a flag, a number, a text, or a value that the store keeps without reading it (a list, say).
 using SettingValue = platform::StoreValue;
 
 /// Named values with defaults.
