@@ -29,8 +29,7 @@ void PivotBrick::addBoundedBy(double x, double y) {
 }
 
 void PivotBrick::adjustXYWithBound() {
-    _position.x += _pushes.left + _pushes.right;
-    _position.y += _pushes.top + _pushes.bottom;
+    _position = _position + pendingPush();
     _pushes = {};
 }
 

@@ -47,6 +47,8 @@ public:
     bool isBoundedTop() const override { return _pushes.top > 0; }
     bool isBoundedBottom() const override { return _pushes.bottom < 0; }
     void adjustXYWithBound() override;
+    /// How far the pushes received so far will move it at its next update.
+    platform::Point pendingPush() const { return {_pushes.left + _pushes.right, _pushes.top + _pushes.bottom}; }
 
 private:
     /// The strongest push received from each side.
