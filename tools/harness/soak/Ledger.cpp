@@ -82,41 +82,66 @@ void Ledger::check(const Cast& cast) {
 }
 
 // The pass goes by position, and a disposed child's place is taken by the last child, which then waits for the next
-// step: a child that the pass updated is where it was. What the children spawn comes after them.
+// step: a child that is where it was has been updated. One that has moved may have been moved into a place that the
+// pass had yet to reach, when a child was taken out of the match ahead of it; what the children spawn or revive comes
+// after them. Whether those have been updated is not known.
 Ledger::Pass Ledger::replayPass() const {
     const std::span<engine::ICycle* const> now = currentLevel().children();
     Pass pass;
-    for (std::size_t i = 0; i < _children.size(); ++i)
-        if (!_children[i].isDisposed && i < now.size() && now[i] == _children[i].pack)
-            pass.updated.push_back(_children[i]);
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        const Child& child = _children[i];
+        if (!child.isDisposed && i < now.size() && now[i] == child.pack)
+            pass.updated.push_back(child);
+        else if (!child.isDisposed)
+            pass.perhaps.push_back(child);
+        else if (!child.pack->isDisposed()) // taken out of the match and handed out again
+            pass.perhaps.push_back({child.pack, false, tendedBy(*child.pack)});
+    }
     for (const engine::ICycle* child : now)
         if (std::ranges::find(_children, child, &Child::pack) == _children.end())
-            pass.spawned.push_back({child, false, tendedBy(*child)});
+            pass.perhaps.push_back({child, false, tendedBy(*child)});
     return pass;
 }
 
-// Regeneration and healing come in the children's pass, the hits in the collision pass after it. A shine spawned in
-// the step may have had its turn at the end of the pass, or not.
+// Regeneration and healing come in the children's pass, the hits in the collision pass after it. The turns that may
+// or may not have come are tried before and after the others.
 void Ledger::checkHP(const BaseCharacterPack& fighter, double hpBefore, const Pass& pass) const {
-    double hp = hpBefore;
-    const auto heal = [&hp](double amount) {
-        if (hp != 0)
-            hp = clampHP(hp + amount);
-    };
-    for (const Child& child : pass.updated) {
+    const auto change = [&fighter](const Child& child) -> std::optional<double> {
         if (child.pack == &fighter)
-            heal(fighter.hp_regen);
-        else if (child.tends == &fighter)
-            heal(-static_cast<const AttackPack*>(child.pack)->attackDamage);
-    }
-    std::vector<double> mayBe{hp};
-    for (const Child& child : pass.spawned)
+            return fighter.hp_regen;
         if (child.tends == &fighter)
-            for (std::size_t i = 0, count = mayBe.size(); i < count; ++i) {
-                hp = mayBe[i];
-                heal(-static_cast<const AttackPack*>(child.pack)->attackDamage);
-                mayBe.push_back(hp);
-            }
+            return -static_cast<const AttackPack*>(child.pack)->attackDamage;
+        return std::nullopt;
+    };
+    std::vector<double> sure, perhaps;
+    for (const Child& child : pass.updated)
+        if (const auto amount = change(child))
+            sure.push_back(*amount);
+    for (const Child& child : pass.perhaps)
+        if (const auto amount = change(child))
+            perhaps.push_back(*amount);
+
+    std::vector<double> mayBe;
+    for (unsigned chosen = 0; chosen < 1u << perhaps.size(); ++chosen) {
+        for (const bool isFirst : {true, false}) {
+            double hp = hpBefore;
+            const auto heal = [&hp](double amount) {
+                if (hp != 0)
+                    hp = clampHP(hp + amount);
+            };
+            const auto healPerhaps = [&] {
+                for (std::size_t i = 0; i < perhaps.size(); ++i)
+                    if (chosen & 1u << i)
+                        heal(perhaps[i]);
+            };
+            if (isFirst)
+                healPerhaps();
+            std::ranges::for_each(sure, heal);
+            if (!isFirst)
+                healPerhaps();
+            mayBe.push_back(hp);
+        }
+    }
 
     std::optional<double> expected;
     for (const Hit& hit : _hits) {

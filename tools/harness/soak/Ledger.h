@@ -52,7 +52,8 @@ private:
     struct Pass {
         /// In the order of their updates.
         std::vector<Child> updated;
-        std::vector<Child> spawned;
+        /// Moved or spawned.
+        std::vector<Child> perhaps;
     };
 
     /// What the step's pass over the children did, as far as it can be told afterwards.
