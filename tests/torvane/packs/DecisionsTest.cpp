@@ -12,11 +12,12 @@
 namespace torvane {
 namespace {
 
-// Faith's weights. With a target in sight and no danger, the root draws the dodge, the attack or one of two buffers.
+// Faith's weights. With a target in sight and no danger, the root draws the dodge, the attack or one of two buffers;
+// the attack only while the target can be hit.
 constexpr double DODGE = 1.3;
 constexpr double AGGRESSION = 2;
 constexpr double BUFFERS = 2 * 0.001;
-constexpr double DODGES = DODGE / (DODGE + AGGRESSION + BUFFERS);
+constexpr double DODGES = DODGE / (DODGE + BUFFERS);
 constexpr double ATTACKS = AGGRESSION / (DODGE + AGGRESSION + BUFFERS);
 /// The attack's action either engages a level target or just moves.
 constexpr double ENGAGES = 1.0 / 2;
@@ -42,7 +43,8 @@ struct Situation {
     double x;
     /// From the hero, level with it.
     std::optional<double> target;
-    /// The target keeps its distance however the hero moves.
+    /// The target keeps its distance however the hero moves. Otherwise it stands, and has lost its hurt boxes since
+    /// the scan found it.
     bool isFollowing = false;
     /// An attack, from the hero, level with it.
     std::optional<double> danger;
@@ -101,7 +103,10 @@ private:
             seen.push_back(&_target.box);
         if (_situation.danger)
             seen.push_back(&_danger.box);
+        _target.box.setInFilter(HITS);
         _hero.detectTargets(seen);
+        if (!_situation.isFollowing)
+            _target.box.setInFilter(0);
     }
 
     bool hasHappened(bool wasJumping) const {
@@ -136,8 +141,7 @@ TEST(Decisions, TheSharesOfTheChoicesAreThoseOfTheWeights) {
         {"a dodge off the left wall", LEFT_WALL + 2, 100, false, {}, Outcome::TurnsAway, DODGES * TURNS_AWAY},
         {"a dodge at the right wall", RIGHT_WALL + 2, -100, false, {}, Outcome::TurnsAway, 0},
         {"a dodge off the right wall", RIGHT_WALL - 2, -100, false, {}, Outcome::TurnsAway, DODGES * TURNS_AWAY},
-        // Out of reach, the attack's action jumps, runs or idles.
-        {"a target out of reach", 500, 100, false, {}, Outcome::Jumps, DODGES * DODGE_JUMPS + ATTACKS / 3},
+        {"a dodge's move", 500, 100, false, {}, Outcome::Jumps, DODGES * DODGE_JUMPS},
         {"a target to run through", 500, 14, true, {}, Outcome::Attacks, 0},
         {"a target just too far to run through", 500, 16, true, {}, Outcome::Attacks, ATTACKS * ENGAGES},
         {"a target just within a hit", 500, 44, true, {}, Outcome::Attacks, ATTACKS * ENGAGES},
