@@ -60,6 +60,22 @@ TEST(Timing, AJumpAttackBringsItsBoxAtOnce) {
     }
 }
 
+TEST(Timing, ALeapPaysOnItsFirstFrameAndCarriesItsWholeWayOnItsEighth) {
+    for (const Hero& kind : TEMPLATE_HEROES) {
+        Duel duel(kind.create, 300, Side::Left);
+        BaseCharacterPack& hero = duel.hero;
+        hero.kRecorder->keyUp(LEAP_RIGHT);
+        duel.step();
+        ASSERT_TRUE(hero.isIn(hero.sLeap)) << kind.name;
+        EXPECT_LT(hero.mp.value(), ActorPack::FULL) << kind.name;
+        const double start = hero.pivot.x();
+        duel.step(6);
+        EXPECT_EQ(hero.pivot.x(), start) << kind.name;
+        duel.step();
+        EXPECT_EQ(hero.pivot.x(), start + 125) << kind.name;
+    }
+}
+
 TEST(Triggers, ALeapGoesBeforeAJumpInTheSameStep) {
     Duel duel(FAITH.create, 300);
     engine::IKeyRecorder& keys = *duel.hero.kRecorder;
