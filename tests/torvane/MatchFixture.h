@@ -11,6 +11,8 @@
 #include "torvane/screens/data/HeroEntry.h"
 #include "torvane/setting/Setting.h"
 
+#include <functional>
+
 namespace torvane {
 
 /// A real match with the real atlases, on a windowless phone with a stage of 640 by 360, stepped by hand. Add heroes,
@@ -73,6 +75,8 @@ public:
             const double seconds = level().timer().frameDuration();
             host.advanceClock(seconds * 1000);
             display.scheduler().advance(seconds);
+            if (beforeEachStep)
+                beforeEachStep();
             level().step();
         }
     }
@@ -84,6 +88,8 @@ public:
         fighter.kRecorder->keyUp(key);
     }
 
+    /// Called just before each step begins, once the calls that fall due before it have been made.
+    std::function<void()> beforeEachStep;
     platform::HeadlessHost host;
     Setting setting{platform::runtime()};
     platform::DisplayEngine display{1280, 720};

@@ -52,6 +52,8 @@ void ActorPack::applyHugeDamagedTo(BaseCharacterPack&) {
 bool ActorPack::applyDamage(const engine::NumericBrick& attack, BaseCharacterPack& victim) {
     if (attack.value() == 0)
         return false;
+    if (hitWatcher)
+        hitWatcher(*this, victim, attack.value());
     scoreData->score += std::abs(victim.reduceHP(attack.value()));
     victim.pivot.setMirrorX(pivot.x() <= victim.pivot.x());
     return true;

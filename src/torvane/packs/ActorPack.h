@@ -14,6 +14,8 @@
 #include "torvane/packs/addition/ns/AdditionKind.h"
 #include "torvane/packs/data/Spawn.h"
 
+#include <functional>
+
 namespace torvane {
 
 class AttackPack;
@@ -25,6 +27,11 @@ class ActorPack : public engine::PooledPack {
 public:
     /// HP, MP, defence and damage all run from 0 to this.
     static constexpr double FULL = 100;
+
+    /// Shown every hit that hurts, with its value, just before the victim takes it; for whatever keeps watch over a
+    /// match from outside. It may look, and must change nothing.
+    using HitWatcher = std::function<void(const ActorPack& striker, const BaseCharacterPack& victim, double value)>;
+    static inline HitWatcher hitWatcher;
 
     /// Credited with this pack's hits.
     ScoreData* scoreData = nullptr;

@@ -58,6 +58,24 @@ TEST_F(Response, AnOrdinaryHitScoresStaggersTurnsTheVictimAndLingersHarmlessly) 
     EXPECT_EQ(hero.scoreData->score, 28 - DEFENCE);
 }
 
+TEST_F(Response, AVictimTurnsToTheAttackAndLeftWhenLevelWithIt) {
+    struct Case {
+        double fromVictim;
+        bool facesLeft;
+    };
+    for (const Case c : {Case{-20, true}, {0, true}, {20, false}}) {
+        victim.pivot.setMirrorX(!c.facesLeft);
+        Spawn strike = hero.here().at(victim.pivot.position() + platform::Point{c.fromVictim, 0});
+        strike.mirrorX = c.fromVictim > 0; // towards the victim
+        const double hp = victim.hp.value();
+        level().createAttack(GroundBasicAttack, strike, 0);
+        step();
+        ASSERT_LT(victim.hp.value(), hp) << c.fromVictim;
+        EXPECT_EQ(victim.pivot.isMirrorX(), c.facesLeft) << c.fromVictim;
+        step(20);
+    }
+}
+
 TEST_F(Response, OnlyASeriousHitThrowsAFighterOutOfASkillAndItHurtsAtEveryContact) {
     press(victim, KEY_SKILL2);
     launchAtVictim(GroundBasicAttack, 0).applyDamagedTo(victim);

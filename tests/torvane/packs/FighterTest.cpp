@@ -1,7 +1,7 @@
 // What all fighters share: answering keys, taking damage, dying, and looking for enemies.
 
-#include "engine/boxset/packs/BasePack.h"
 #include "torvane/packs/Duel.h"
+#include "torvane/packs/Sighting.h"
 #include "torvane/packs/addition/ProtectorPack.h"
 
 #include <gtest/gtest.h>
@@ -25,21 +25,6 @@ struct Keys : testing::Test, Duel {
 
     engine::IKeyRecorder& keys = *hero.kRecorder;
 };
-
-/// A box that belongs to no fighter, to be shown to a scan.
-struct Sighting : engine::BasePack {
-    Sighting(platform::Point place, engine::Bits in, engine::Bits out, double lastMove = 0)
-        : BasePack("Sighting"), pivot(*this, place - platform::Point{lastMove, 0}), box(*this, &pivot) {
-        box.setFilters(in, out);
-        pivot.addOffsetX(lastMove);
-        pivot.update();
-    }
-
-    engine::PivotBrick pivot;
-    engine::QuadTreeColliderBrick box;
-};
-
-constexpr engine::Bits HITS = 192;
 
 } // namespace
 

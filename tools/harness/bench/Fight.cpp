@@ -15,7 +15,8 @@ using torvane::NormalGameLevel;
 namespace {
 
 constexpr int NUM_COMPUTERS = 6;
-/// The way through the menus is not measured, and goes faster with fewer frames to draw.
+/// The way through the menus and the loading screen is not measured, and goes faster with fewer frames to draw. The
+/// frame in which the match is built is timed as it is.
 constexpr double MENU_FRAME_RATE = 10;
 /// Milliseconds, nearly all of it.
 constexpr double SKIPPED_COUNT_DOWN = 3800;
@@ -24,15 +25,15 @@ const torvane::HeroSlot SIXTH_SLOT{.team = 1 << NUM_COMPUTERS, .position = {80, 
 
 } // namespace
 
-Fight::Fight(const platform::HeadlessOptions& options, std::string_view playerHero) : game({.host = options}) {
+Fight::Fight(const platform::HeadlessOptions& options, std::string_view playerHero, std::string_view arena)
+    : game({.host = options}) {
     const double frameRate = platform::runtime().frameRate();
     platform::runtime().setFrameRate(MENU_FRAME_RATE);
     visitTutorials();
-    game.setUp({.kind = "Lonely Heroes ",
-                .heroes = {playerHero, "Grave", "Core", "Lord", "Grave", "Core"},
-                .arena = "Mystic Jungle"});
-    platform::runtime().setFrameRate(frameRate);
+    game.setUp(
+        {.kind = "Lonely Heroes ", .heroes = {playerHero, "Grave", "Core", "Lord", "Grave", "Core"}, .arena = arena});
     load();
+    platform::runtime().setFrameRate(frameRate);
     torvane::currentLevel().createLord(SIXTH_SLOT).init();
     _heroes = GameDriver::fighters();
     game.host.runFrames();

@@ -8,10 +8,10 @@ namespace bench {
 /// all played by the computer and each against all. It is reached through the real screens, and is about to begin.
 class Fight {
 public:
-    static constexpr std::string_view ARENA_PNG = "atlases/Jungle.png";
-
-    /// The player's hero, unless it is "None", stands by as a seventh and brings the player's bars and controls.
-    Fight(const platform::HeadlessOptions& options, std::string_view playerHero);
+    /// The player's hero, unless it is "None", stands by as a seventh and brings the player's bars and controls. The
+    /// arena is named as the set-up screen offers it.
+    Fight(const platform::HeadlessOptions& options, std::string_view playerHero,
+          std::string_view arena = "Mystic Jungle");
 
     bool areAllSixAlive() const;
     /// Fills every hero's HP, for a run that must last until something has happened.

@@ -25,7 +25,7 @@ namespace {
 /// A fight in which nobody dies is cut off after ten minutes.
 constexpr int MAX_STEPS = 52'000;
 constexpr int MAX_FRAMES = 3600;
-constexpr int DRAWN_FRAMES = 300;
+constexpr int DRAWN_FRAMES = 100;
 /// A first match is watched for at least so many frames before the slow motion is cast, and so many in it.
 constexpr int FRAMES_AT_FULL_PACE = 120;
 constexpr int FRAMES_IN_SLOW_MOTION = 30;
@@ -94,7 +94,7 @@ Figures measureSteps(const Run& run) {
 
 // The two take turns, so that whatever else the machine is doing weighs on both. A frame includes its steps.
 Figures measureDrawing(const Run& run) {
-    Fight fight(seenAndHeard(run), "Eternal");
+    Fight fight(seenAndHeard(run), "Eternal", run.arena->shown);
     const BareArena arena;
     std::vector<double> frames;
     std::vector<double> bareFrames;
@@ -103,9 +103,10 @@ Figures measureDrawing(const Run& run) {
         frames.push_back(millisecondsFor([&] { fight.game.host.runFrames(); }));
         bareFrames.push_back(millisecondsFor([&] { arena.draw(); }));
     }
-    return {{"frame_ms", median(frames)},
-            {"bare_frame_ms", median(bareFrames)},
-            {"frame_ratio", median(frames) / median(bareFrames)}};
+    const std::string key = '_' + std::string(run.arena->key);
+    return {{"frame_ms" + key, median(frames)},
+            {"bare_frame_ms" + key, median(bareFrames)},
+            {"frame_ratio" + key, median(frames) / median(bareFrames)}};
 }
 
 Figures measureFirstMatch(const Run& run) {

@@ -19,12 +19,15 @@ struct Trial {
     std::string_view name;
     Figures (*measure)(const Run&) = nullptr;
     int runs = 0;
+    const Arena* arena = &ARENAS[0];
 };
 
 constexpr Trial TRIALS[] = {
     {"steps", measureSteps, 11},
-    {"drawing", measureDrawing, 1},
-    {"first-match", measureFirstMatch, 5},
+    {"drawing-jungle", measureDrawing, 1, &ARENAS[0]},
+    {"drawing-dimension-t", measureDrawing, 1, &ARENAS[1]},
+    {"drawing-planet", measureDrawing, 1, &ARENAS[2]},
+    {"first-match", measureFirstMatch, 3},
     {"start-up", measureStartUp, 7},
 };
 
@@ -40,6 +43,9 @@ constexpr Line REPORT[] = {
     {"frame_ms"},
     {"bare_frame_ms"},
     {"frame_ratio"},
+    {"frame_ratio_jungle"},
+    {"frame_ratio_dimension_t"},
+    {"frame_ratio_planet"},
     {"worst_frame_ratio", least}, // A stall of the game's own comes in every run; the machine's do
                                   // not.
     {"startup_ms"},
@@ -66,11 +72,22 @@ void runInNewProcess(const Trial& trial, int seed, Samples& samples) {
         throw platform::Error(std::string(trial.name), "It failed with seed " + std::to_string(seed));
 }
 
+/// The frame figures without an arena's name are those of the arena where the game draws slowest beside SDL alone.
+void addWorstArena(Samples& samples) {
+    const auto ratioIn = [&](const Arena& arena) {
+        return median(samples.at("frame_ratio_" + std::string(arena.key)));
+    };
+    const Arena& worst = *std::ranges::max_element(ARENAS, {}, ratioIn);
+    for (const char* figure : {"frame_ms", "bare_frame_ms", "frame_ratio"})
+        samples[figure] = samples.at(figure + ('_' + std::string(worst.key)));
+}
+
 void runAll() {
     Samples samples;
     for (const Trial& trial : TRIALS)
         for (int seed = 1; seed <= trial.runs; ++seed)
             runInNewProcess(trial, seed, samples);
+    addWorstArena(samples);
     for (const Line& line : REPORT)
         print(line.key, line.summarise(samples.at(line.key)));
 }
@@ -78,8 +95,10 @@ void runAll() {
 void runOne(std::span<char*> arguments) {
     const auto trial = std::ranges::find(TRIALS, arguments[0], &Trial::name);
     if (trial == std::end(TRIALS) || arguments.size() < 2)
-        throw platform::Error("torvane_bench", "Usage: torvane_bench [steps|drawing|first-match|start-up SEED]");
-    Run run{.seed = std::stoull(arguments[1]), .launchTime = Clock::now()};
+        throw platform::Error(
+            "torvane_bench",
+            "Usage: torvane_bench [steps|drawing-jungle|drawing-dimension-t|drawing-planet|first-match|start-up SEED]");
+    Run run{.seed = std::stoull(arguments[1]), .launchTime = Clock::now(), .arena = trial->arena};
     if (arguments.size() > 2)
         run.launchTime = Clock::time_point(Clock::duration(std::stoll(arguments[2])));
     for (const auto& [key, value] : trial->measure(run))

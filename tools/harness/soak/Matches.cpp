@@ -82,6 +82,7 @@ public:
         for (const auto result : {NormalGameLevel::WIN_GAME, NormalGameLevel::LOSE_GAME})
             _match.screen->addEventListener(result, [this] { _isDecided = true; }).detach();
         _totals.skills.beginMatch();
+        _match.beforeEachStep = [this] { _referee.beforeStep(); };
     }
 
     void play() {

@@ -1,5 +1,6 @@
 #include "harness/soak/Referee.h"
 
+#include "harness/soak/Footing.h"
 #include "platform/base/Error.h"
 #include "torvane/Torvane.h"
 #include "torvane/levels/NormalGameLevel.h"
@@ -15,20 +16,12 @@ using namespace torvane;
 
 namespace {
 
-/// The height of a fighter's pivot when it stands on the floor.
-constexpr double FLOOR = 637;
-/// Steps. A leap at the arena's edge carries past the end of the floor before the edge pushes back.
-constexpr int LONGEST_OVERSHOOT = 1;
 /// Steps. The darkness of one blink may run into that of the next.
 constexpr int LONGEST_BLINK = 20;
 
 void require(bool holds, std::string_view subject, const char* complaint) {
     if (!holds)
         throw platform::Error(std::string(subject), complaint);
-}
-
-bool isInRange(const engine::NumericBrick& gauge) {
-    return gauge.value() >= 0 && gauge.value() <= ActorPack::FULL;
 }
 
 } // namespace
@@ -39,21 +32,17 @@ void Referee::check(const Cast& cast) {
                 "The position is not finite");
     for (const BaseCharacterPack* fighter : cast.fighters)
         checkFighter(*fighter);
+    _ledger.check(cast);
     checkList();
     checkTree();
     checkPlanes(cast);
 }
 
 void Referee::checkFighter(const BaseCharacterPack& fighter) {
-    require(isInRange(fighter.hp), fighter.name(), "The HP are out of range");
-    require(isInRange(fighter.mp), fighter.name(), "The MP are out of range");
-
-    // Every fighter sinks into the floor a little, and is lifted in the next step if the floor has caught it.
-    Spells& spells = _spells[&fighter];
-    spells.sunk = fighter.pivot.y() > FLOOR + 1 && fighter.pivot.isInAir() ? spells.sunk + 1 : 0;
-    require(spells.sunk <= LONGEST_OVERSHOOT, fighter.name(), "It is under the floor");
-    spells.unseen = fighter.texture.isVisible() && fighter.texture.width() > 0 ? 0 : spells.unseen + 1;
-    require(spells.unseen <= LONGEST_BLINK, fighter.name(), "It is invisible for longer than a blink");
+    checkFooting(fighter, *currentLevel().currentBG);
+    int& unseen = _unseen[&fighter];
+    unseen = fighter.texture.isVisible() && fighter.texture.width() > 0 ? 0 : unseen + 1;
+    require(unseen <= LONGEST_BLINK, fighter.name(), "It is invisible for longer than a blink");
 }
 
 void Referee::checkList() {

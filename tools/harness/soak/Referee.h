@@ -1,6 +1,7 @@
 #pragma once
 
 #include "harness/soak/Cast.h"
+#include "harness/soak/Ledger.h"
 
 #include <map>
 
@@ -13,16 +14,12 @@ namespace soak {
 /// Watches one match for what must never happen in any.
 class Referee {
 public:
+    /// To be called before every step, once the calls that fall due before it have been made.
+    void beforeStep() { _ledger.beforeStep(); }
     /// To be called after every step. Throws at the first thing that is wrong.
     void check(const Cast& cast);
 
 private:
-    /// For how many steps on end a fighter has been so.
-    struct Spells {
-        int sunk = 0;
-        int unseen = 0;
-    };
-
     void checkFighter(const torvane::BaseCharacterPack& fighter);
     void checkList();
     void checkTree();
@@ -31,7 +28,9 @@ private:
     static void checkPlanes(const Cast& cast);
     void requireEachSeenOnce(const char* complaint);
 
-    std::map<const torvane::BaseCharacterPack*, Spells> _spells;
+    Ledger _ledger;
+    /// For how many steps on end each fighter has not been seen.
+    std::map<const torvane::BaseCharacterPack*, int> _unseen;
     std::vector<const void*> _seen;
 };
 

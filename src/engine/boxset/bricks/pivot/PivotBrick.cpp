@@ -31,8 +31,9 @@ void PivotBrick::addBoundedBy(double x, double y) {
 }
 
 void PivotBrick::adjustXYWithBound() {
-    _x += _boundedLeft + _boundedRight;
-    _y += _boundedTop + _boundedBottom;
+    const platform::Point push = pendingPush();
+    _x += push.x;
+    _y += push.y;
     _boundedLeft = _boundedRight = _boundedTop = _boundedBottom = 0;
 }
 

@@ -47,6 +47,8 @@ public:
     bool isBoundedTop() const override { return _boundedTop > 0; }
     bool isBoundedBottom() const override { return _boundedBottom < 0; }
     void adjustXYWithBound() override;
+    /// How far the pushes received so far will move it at its next update.
+    platform::Point pendingPush() const { return {_boundedLeft + _boundedRight, _boundedTop + _boundedBottom}; }
 
 private:
     double _x = 0;
