@@ -87,7 +87,7 @@ private:
             happened |= hasHappened(wasJumping);
         }
         return happened ||
-               (_situation.outcome == Outcome::TurnsAway && _hero.pivot.isMirrorX() == *_situation.target > 0);
+               (_situation.outcome == Outcome::TurnsAway && _hero.pivot.isMirrorX() == (*_situation.target > 0));
     }
 
     /// What a scan would have found, and never lets a real scan come.
