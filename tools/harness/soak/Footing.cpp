@@ -1,6 +1,6 @@
 #include "harness/soak/Footing.h"
 
-#include "platform/base/Error.h"
+#include "harness/soak/Require.h"
 #include "torvane/collision/CollisionBits.h"
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/packs/background/BaseBGPack.h"
@@ -39,11 +39,6 @@ bool isAbove(const platform::Rectangle& feet, const platform::Rectangle& ground)
     return feet.left() < ground.right() && feet.right() > ground.left();
 }
 
-void require(bool holds, const BaseCharacterPack& fighter, const char* complaint) {
-    if (!holds)
-        throw platform::Error(fighter.name(), complaint);
-}
-
 } // namespace
 
 void checkFooting(const BaseCharacterPack& fighter, const BaseBGPack& arena) {
@@ -58,10 +53,11 @@ void checkFooting(const BaseCharacterPack& fighter, const BaseBGPack& arena) {
             if (blocks(*ground) && feet->rect().intersects(ground->rect()))
                 landing = std::min(landing, ground->rect().top() - feet->rect().bottom());
         if (floor && isAbove(feet->rect(), floor->rect()))
-            require(feet->rect().bottom() + lift <= floor->rect().top() + TOLERANCE, fighter, "It is below the floor");
+            require(feet->rect().bottom() + lift <= floor->rect().top() + TOLERANCE, fighter.name(),
+                    "It is below the floor");
     }
     if (std::isfinite(landing))
-        require(std::abs(lift - landing) <= TOLERANCE, fighter, "It does not rest on what it stands on");
+        require(std::abs(lift - landing) <= TOLERANCE, fighter.name(), "It does not rest on what it stands on");
 }
 
 } // namespace soak

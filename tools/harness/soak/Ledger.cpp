@@ -1,6 +1,6 @@
 #include "harness/soak/Ledger.h"
 
-#include "platform/base/Error.h"
+#include "harness/soak/Require.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
 #include "torvane/packs/addition/AttackPack.h"
@@ -26,11 +26,6 @@ bool isNear(double a, double b) {
 
 double clampHP(double hp) {
     return std::clamp(hp, 0.0, ActorPack::FULL);
-}
-
-void require(bool holds, std::string_view subject, const char* complaint) {
-    if (!holds)
-        throw platform::Error(std::string(subject), complaint);
 }
 
 const ProtectorPack* shieldOf(const BaseCharacterPack& fighter) {

@@ -1,7 +1,7 @@
 #include "harness/soak/Referee.h"
 
 #include "harness/soak/Footing.h"
-#include "platform/base/Error.h"
+#include "harness/soak/Require.h"
 #include "torvane/Torvane.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
@@ -18,11 +18,6 @@ namespace {
 
 /// Steps. The darkness of one blink may run into that of the next.
 constexpr int LONGEST_BLINK = 20;
-
-void require(bool holds, std::string_view subject, const char* complaint) {
-    if (!holds)
-        throw platform::Error(std::string(subject), complaint);
-}
 
 } // namespace
 
