@@ -9,6 +9,8 @@
 #include "torvane/ui/InterfaceImage.h"
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace torvane {
 
@@ -51,8 +53,10 @@ void GameScreen::initialize() {
     for (const std::string_view label : pauseLabels)
         btnModes->addButton(label).onTriggered([this, label] { dispatchModeLabel(label); });
 
-    for (const auto result : {NormalGameLevel::WIN_GAME, NormalGameLevel::DRAW_GAME, NormalGameLevel::LOSE_GAME})
-        addEventListener(result, [this, result] { showResults(result); }).detach();
+    for (const auto& [result, handler] : {std::pair{NormalGameLevel::WIN_GAME, &GameScreen::showWinResultHandler},
+                                          std::pair{NormalGameLevel::DRAW_GAME, &GameScreen::showDrawResultHandler},
+                                          std::pair{NormalGameLevel::LOSE_GAME, &GameScreen::showLossResultHandler}})
+        addEventListener(result, std::bind_front(handler, this)).detach();
     _btnDone->setIcon(interfaceTexture("UIIcons_Battle"));
     _btnDone->onTriggered([this] { dispatchModeLabel(NEXT_BATTLE); });
     _headerResult->setRightItem(_btnDone);
@@ -75,6 +79,18 @@ void GameScreen::draw() {
     _headerResult->setWidth(width());
     const double top = _headerResult->height();
     _listResult->setBounds({RESULTS_MARGIN, top, width() - 2 * RESULTS_MARGIN, height() - top});
+}
+
+void GameScreen::showWinResultHandler() {
+    showResults(NormalGameLevel::WIN_GAME);
+}
+
+void GameScreen::showLossResultHandler() {
+    showResults(NormalGameLevel::LOSE_GAME);
+}
+
+void GameScreen::showDrawResultHandler() {
+    showResults(NormalGameLevel::DRAW_GAME);
 }
 
 void GameScreen::prevTriggerHandler(const TouchEvent& event) {

@@ -36,6 +36,10 @@ private:
 
     void prevTriggerHandler(const platform::TouchEvent& event);
     void dispatchModeLabel(std::string_view label);
+    // The match's three results, each shown under its own words.
+    void showWinResultHandler();
+    void showLossResultHandler();
+    void showDrawResultHandler();
     void showResults(std::string_view title);
     void setResultsShown(bool areShown);
     void exitGame();
