@@ -59,16 +59,12 @@ void ScreenNavigator::follow(const ScreenNavigatorItem::Action& action, Event& e
 
 void ScreenNavigator::beginTransition() {
     DisplayEngine& display = DisplayEngine::current();
-    const Stage& stage = display.stage();
+    Stage& stage = display.stage();
     _veil = addChild(std::make_shared<Quad>(stage.stageWidth(), stage.stageHeight(), stage.color()));
     _veil->setAlpha(veilAlpha(0));
 
-    _isDrawn = false;
     _completion.cancel();
-    _drawn = display.stage().addEventListener(Event::RENDER, [this] {
-        _isDrawn = true;
-        _drawn.cancel();
-    });
+    _awaitingDraw = stage.addEventListener(Event::RENDER, [this] { _awaitingDraw.cancel(); });
     auto fade = std::make_shared<Tween>(TRANSITION_SECONDS);
     fade->animate([] { return 0.0; }, [veil = _veil](double progress) { veil->setAlpha(veilAlpha(progress)); }, 1);
     fade->onComplete([this] { completeOnceDrawn(); });
@@ -77,7 +73,7 @@ void ScreenNavigator::beginTransition() {
 
 // A frame that came late can end the change before the screen was ever drawn.
 void ScreenNavigator::completeOnceDrawn() {
-    if (_isDrawn)
+    if (!_awaitingDraw.isActive())
         return completeTransition();
     _completion = DisplayEngine::current().scheduler().delayCall(0, [this] { completeOnceDrawn(); });
 }

@@ -47,9 +47,9 @@ private:
     std::vector<Handle> _screenListeners;
     /// Over the screen for as long as the change lasts, taking the touches.
     std::shared_ptr<Quad> _veil;
-    bool _isDrawn = false;
     Handle _fade;
-    Handle _drawn;
+    /// Active until the new screen has been drawn once.
+    Handle _awaitingDraw;
     Handle _completion;
 };
 
