@@ -75,6 +75,7 @@ void LocalStore::setAside(const std::string& reason) {
         trace(cause + ", so it is moved to " + place + " and the defaults hold.");
     } catch (const std::runtime_error& error) {
         trace(cause + ", nor move it aside (" + error.what() + "), so the defaults hold.");
+        _isDamagedFileInTheWay = true;
     }
 }
 
@@ -91,6 +92,10 @@ void LocalStore::set(const std::string& key, StoreValue value) {
 }
 
 bool LocalStore::flush() {
+    if (_isDamagedFileInTheWay) {
+        trace("[Alert] Cannot save " + _fileName + " without losing the damaged file, which could not be moved aside.");
+        return false;
+    }
     Json root = Json::object();
     for (const auto& [key, entry] : _entries)
         if (Json value = entry.asRead.empty() ? jsonOf(entry.value) : Json::parse(entry.asRead); !value.is_discarded())

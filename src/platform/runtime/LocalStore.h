@@ -16,7 +16,7 @@ using StoreValue = std::variant<std::monostate, bool, double, std::string, Forei
 
 /// A named set of values that outlasts the run, as the file NAME.json of the device's storage. A value that nobody
 /// sets is written back as the file had it. A file that cannot be read is set aside as NAME.json.damaged, with a
-/// console line, and the store opens empty.
+/// console line, and the store opens empty; one that cannot even be set aside is never written over.
 class LocalStore {
 public:
     explicit LocalStore(const std::string& name);
@@ -26,7 +26,8 @@ public:
     /// Reaches the device with the next flush. A value equal to the stored one changes nothing.
     void set(const std::string& key, StoreValue value);
 
-    /// False, with a console line, when the device could not be written.
+    /// False, with a console line, when the device could not be written, or would have been written over a damaged
+    /// file.
     bool flush();
     /// Erases every value, on the device too.
     void clear();
@@ -43,6 +44,8 @@ private:
 
     std::string _fileName;
     std::map<std::string, Entry> _entries;
+    /// The file could be neither read nor set aside, so saving would lose it.
+    bool _isDamagedFileInTheWay = false;
 };
 
 } // namespace platform

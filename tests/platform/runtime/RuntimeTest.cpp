@@ -85,6 +85,16 @@ TEST(LocalStore, SaysSoWhenAFileThatCannotBeReadCannotBeSetAsideEither) {
     EXPECT_EQ(storage->files.at("Game.json"), "[50]");
 }
 
+TEST_F(LocalStoreTest, ADamagedFileThatCannotBeSetAsideIsNotSavedOver) {
+    std::filesystem::create_directories(folder / "Game.json.damaged" / "in the way");
+    std::ofstream(file) << "[50]";
+    LocalStore store("Game");
+    store.set("rate", 50.0);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(contentOf(file), "[50]");
+    EXPECT_THAT(console, ElementsAre(HasSubstr("nor move it aside"), HasSubstr("Cannot save Game.json")));
+}
+
 TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
     const std::string original = R"({"rate": 45, "name": "Ada", "flag": true, "nothing": null,
         "list": [1, [2, {"x": null}]], "object": {"a": 1.5}, "big": 12345678901234567890})";
