@@ -196,6 +196,35 @@ TEST(Menus, ABadValueCostsOnlyItsOwnSettingAndAnUnreadableStoreIsSetAside) {
     EXPECT_EQ(platform::contentOf(scratch.path / "Torvane.json.damaged"), cutShort);
 }
 
+TEST(Menus, AStoreThatReadsAsHealthySavesAgainWholeThroughTheSettingsScreen) {
+    const platform::ScratchFolder scratch;
+    const GameOptions options{.host = {.storage = std::make_shared<platform::FolderStorage>(scratch.path)}};
+    const std::filesystem::path store = scratch.path / "Torvane.json";
+    // Written compactly by some other tool: one number a line, as an indented save would lay it out, is over the limit.
+    std::string scores = "[0";
+    while (scores.size() < platform::IStorage::MAX_FILE_SIZE - 100)
+        scores += ",7";
+    scores += ']';
+    std::ofstream(store) << R"({"Your Name":"Ada","Scores":)" << scores << '}';
+    {
+        GameDriver game(options);
+        game.tapPicture("UIIcons_Setting");
+        game.tap(*findAll<platform::TextInput>().at(0));
+        for (const int key : {platform::keyboard::END, platform::keyboard::BACKSPACE, platform::keyboard::BACKSPACE,
+                              platform::keyboard::BACKSPACE})
+            game.host.keyDown(key);
+        game.host.type("Bea");
+        game.tapText("Save");
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr("Cannot save"))));
+    }
+    GameDriver game(options);
+    game.openSetUp("One on One");
+    EXPECT_TRUE(isTextVisible("Bea"));
+    const std::string written = platform::contentOf(store);
+    EXPECT_LE(written.size(), platform::IStorage::MAX_FILE_SIZE);
+    EXPECT_TRUE(written.find(scores) != std::string::npos) << "the list is kept whole";
+}
+
 TEST(Menus, ATouchDoesNotOutliveAVisitToTheBackground) {
     GameDriver game;
     const platform::Point button = boundsOnStage(findPicture("UIIcons2_Stop")).center();

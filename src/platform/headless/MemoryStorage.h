@@ -21,6 +21,8 @@ struct MemoryStorage final : IStorage {
     void write(const std::string& name, const std::string& content) override {
         if (!isWritable)
             throw Error(name, "The storage is read-only");
+        if (content.size() > MAX_FILE_SIZE)
+            throw Error(name, "The file is too large");
         files[name] = content;
         ++numWrites;
     }

@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 void checkSize(const std::string& name, std::uintmax_t size) {
-    if (size > FolderStorage::MAX_FILE_SIZE)
+    if (size > IStorage::MAX_FILE_SIZE)
         throw Error(name, "The file is too large");
 }
 

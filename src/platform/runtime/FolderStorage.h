@@ -8,9 +8,6 @@ namespace platform {
 /// the old file or the new one, and the draft that such a kill leaves is removed by the next write of that file.
 class FolderStorage final : public IStorage {
 public:
-    /// A file that is larger cannot be one of ours, and is neither read nor written.
-    static constexpr std::size_t MAX_FILE_SIZE = 1 << 20;
-
     /// An empty name stands for a device without any folder: nothing is found, and writing fails.
     explicit FolderStorage(std::string folder) : _folder(std::move(folder)) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,9 @@ namespace platform {
 /// The place where the device keeps small named files. Both operations throw when the device fails them.
 class IStorage {
 public:
+    /// A file that is larger cannot be one of ours, and is neither read nor written.
+    static constexpr std::size_t MAX_FILE_SIZE = 1 << 20;
+
     virtual ~IStorage() = default;
 
     /// None for a file that was never written.

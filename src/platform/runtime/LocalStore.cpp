@@ -2,11 +2,14 @@
 
 #include "platform/base/Console.h"
 #include "platform/runtime/IStorage.h"
+#include "platform/runtime/JsonMembers.h"
 #include "platform/runtime/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -29,14 +32,44 @@ StoreValue valueOf(const Json& value) {
     return ForeignValue{};
 }
 
-Json jsonOf(const StoreValue& value) {
+std::string dumped(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+/// Empty for what a file does not hold: none, and a foreign value that was set rather than read.
+std::string textOf(const StoreValue& value) {
     if (const auto* flag = std::get_if<bool>(&value))
-        return *flag;
+        return dumped(*flag);
     if (const auto* number = std::get_if<double>(&value))
-        return *number;
+        return dumped(*number);
     if (const auto* text = std::get_if<std::string>(&value))
-        return *text;
-    return Json(Json::value_t::discarded);
+        return dumped(*text);
+    return {};
+}
+
+/// A key's JSON and its value's.
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+/// Where a file puts its marks between the members.
+struct Layout {
+    std::string_view open, indent, colon, between, close;
+};
+
+/// One member a line, as a person reads it best.
+constexpr Layout INDENTED{"{\n", "  ", ": ", ",\n", "\n}\n"};
+/// No space at all: never longer than the file that was read, which held at least these marks.
+constexpr Layout COMPACT{"{", "", ":", ",", "}"};
+
+std::string layOut(const Members& members, const Layout& layout) {
+    if (members.empty())
+        return "{}\n";
+    std::string text(layout.open);
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i > 0)
+            text += layout.between;
+        text.append(layout.indent).append(members[i].first).append(layout.colon).append(members[i].second);
+    }
+    return text += layout.close;
 }
 
 } // namespace
@@ -63,8 +96,8 @@ LocalStore::LocalStore(const std::string& name) : _fileName(name + ".json") {
     else if (depth > MAX_DEPTH)
         setAside("The file is nested too deeply");
     else
-        for (const auto& [key, value] : root.items())
-            _entries[key] = {valueOf(value), value.dump()};
+        for (const auto& [key, value] : membersOf(*text))
+            _entries[Json::parse(key).get<std::string>()] = {valueOf(Json::parse(value)), std::string(value)};
 }
 
 void LocalStore::setAside(const std::string& reason) {
@@ -96,12 +129,16 @@ bool LocalStore::flush() {
         trace("[Alert] Cannot save " + _fileName + " without losing the damaged file, which could not be moved aside.");
         return false;
     }
-    Json root = Json::object();
+    Members members;
     for (const auto& [key, entry] : _entries)
-        if (Json value = entry.asRead.empty() ? jsonOf(entry.value) : Json::parse(entry.asRead); !value.is_discarded())
-            root[key] = std::move(value);
+        if (std::string value = entry.asRead.empty() ? textOf(entry.value) : entry.asRead; !value.empty())
+            members.emplace_back(dumped(key), std::move(value));
+    // A file that was read whole must save whole, so where one member a line would not fit, no space is spent.
+    std::string text = layOut(members, INDENTED);
+    if (text.size() > IStorage::MAX_FILE_SIZE)
+        text = layOut(members, COMPACT);
     try {
-        runtime().host().storage().write(_fileName, root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+        runtime().host().storage().write(_fileName, text);
         return true;
     } catch (const std::runtime_error& error) {
         trace("[Alert] Cannot save " + _fileName + ": " + error.what());

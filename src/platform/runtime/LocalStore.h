@@ -33,8 +33,7 @@ public:
     void clear();
 
 private:
-    /// A stored value and, until the value is set, the file's JSON for it as parsed: a number goes back as it was
-    /// read, not always as it was written (1.50 as 1.5).
+    /// A stored value and, until the value is set, the file's JSON for it, to the letter.
     struct Entry {
         StoreValue value;
         std::string asRead;

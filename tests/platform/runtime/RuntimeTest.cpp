@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace platform {
 namespace {
@@ -116,6 +117,55 @@ TEST_F(LocalStoreTest, WhatIsNotSetIsWrittenBackAsTheFileHadIt) {
     EXPECT_EQ(nlohmann::json::parse(written), expected);
     EXPECT_THAT(written, HasSubstr("12345678901234567890"));
     EXPECT_THAT(written, HasSubstr("\"rate\": 45\n")) << "set as it was stored, it is written as it was";
+    EXPECT_THAT(console, IsEmpty());
+}
+
+/// A file of exactly SIZE bytes: HEAD, then item 0, 1, 2 and on, then TAIL, with spaces where an item would not fit.
+std::string fileOfSize(std::size_t size, const std::string& head, const std::function<std::string(int)>& item,
+                       const std::string& tail) {
+    std::string text = head;
+    for (int i = 0; text.size() + item(i).size() + tail.size() <= size; ++i)
+        text += item(i);
+    return text + std::string(size - text.size() - tail.size(), ' ') + tail;
+}
+
+std::function<std::string(int)> always(std::string item) {
+    return [item = std::move(item)](int) { return item; };
+}
+
+TEST_F(LocalStoreTest, AnyFileThatReadsAsHealthySavesAgainWholeWithTheChangeInIt) {
+    const std::size_t full = IStorage::MAX_FILE_SIZE;
+    // Values that a JSON library would write otherwise than they stand.
+    const std::string raw = R"([1e9, 1E9, -0, 1.0e-7, 12345678901234567890, "\u00e9\"x"])";
+    const std::string head = R"({"raw":)" + raw + ",";
+    const std::pair<const char*, std::string> cases[] = {
+        {"a short list that took a line a number",
+         fileOfSize(300'000, head + R"("name":"Ada","list":[0)", always(",1"), "]}")},
+        {"as many numbers as fit", fileOfSize(full, head + R"("name":"Ada","list":[1e9)", always(",1E9,-0"), "]}")},
+        {"as many members as fit, with no space",
+         fileOfSize(
+             full, head + R"("name":"Ada")", [](int i) { return ",\"" + std::to_string(i) + "\":1"; }, "}")},
+        {"a byte order mark and a key given twice",
+         fileOfSize(full, "\xEF\xBB\xBF" + head + R"("name":"Zed","name":"Ada","list":[)", always(R"("\u00e9\"x",)"),
+                    "0]}")},
+    };
+    std::filesystem::create_directories(folder);
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(file) << content;
+        LocalStore store("Game");
+        ASSERT_EQ(store.get("name"), StoreValue("Ada"));
+        store.set("name", "Bea");
+        ASSERT_TRUE(store.flush());
+
+        const std::string written = contentOf(file);
+        EXPECT_LE(written.size(), full);
+        EXPECT_EQ(LocalStore("Game").get("name"), StoreValue("Bea"));
+        nlohmann::json expected = nlohmann::json::parse(content);
+        expected["name"] = "Bea";
+        EXPECT_EQ(nlohmann::json::parse(written), expected);
+        EXPECT_TRUE(written.find(raw) != std::string::npos) << "every value is written as the file had it";
+    }
     EXPECT_THAT(console, IsEmpty());
 }
 
