@@ -193,6 +193,11 @@ TEST_F(Matches, APlayerWhoDoesNothingLosesAndIsToldOnce) {
     EXPECT_THAT(visibleTexts(), Contains("Your Name").Times(1));
     EXPECT_TRUE(isTextVisible("YOU LOSE."));
     EXPECT_EQ(mixer.countOf(RESULTS_MUSIC), 1);
+    const auto tune = std::ranges::find(mixer.playbacks(), RESULTS_MUSIC, &platform::RecordingMixer::Playback::name);
+    ASSERT_NE(tune, mixer.playbacks().end());
+    EXPECT_EQ(std::tie(tune->startTime, tune->times), std::tuple(0.0, 1)) << "once, from the top";
+    for (const std::string_view fightMusic : {"SOUND_BGM1", "SOUND_BGM2", "SOUND_BGM3", "SOUND_BGM4"})
+        EXPECT_FALSE(mixer.isPlaying(fightMusic)) << "it takes the place of " << fightMusic;
 }
 
 TEST_F(Matches, AResultKnownWhileLoadingWaitsForTheFight) {

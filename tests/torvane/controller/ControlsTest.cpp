@@ -260,6 +260,7 @@ TEST(Bars, ThePlayersStandBesideThePortraitAndOutlastTheHero) {
     const Bar &mp = bars[0], &hp = bars[1];
     EXPECT_DOUBLE_EQ(hp.centre.x, portrait.right() + 15 + length / 2);
     EXPECT_DOUBLE_EQ(hp.centre.y, portrait.center().y);
+    EXPECT_EQ(mp.centre, hp.centre + Point(15, 15));
     EXPECT_DOUBLE_EQ(hp.filled, length / 4);
     EXPECT_DOUBLE_EQ(mp.filled, length);
     EXPECT_EQ(hp.color, 0xFF0000u);
@@ -275,6 +276,7 @@ TEST(Bars, AMinionHasOnePairInItsTeamsColourHoweverOftenItIsReused) {
         const std::vector<Bar> bars = barsOn(*Torvane::BarPlane);
         ASSERT_EQ(bars.size(), 2u);
         EXPECT_EQ(bars[1].centre, minion.pivot.position() + Point(-3, -40));
+        EXPECT_EQ(bars[0].centre, minion.pivot.position() + Point(1, -34));
         EXPECT_EQ(bars[1].color, color);
         EXPECT_EQ(minion.children().size(), bricks.value_or(minion.children().size()));
         bricks = minion.children().size();

@@ -147,6 +147,8 @@ TEST(CountDown, BeginsOnTheStageStartsTheFightAtFourSecondsAndTheMusicAtFive) {
         EXPECT_EQ(match.level().isPaused(), moment.isPaused);
         EXPECT_EQ(tunesPlayed(match), moment.tunes);
     }
+    const auto& tune = match.host.mixer().playbacks().back();
+    EXPECT_EQ(std::tie(tune.startTime, tune.times), std::tuple(0.0, 9999)) << "from the top, and again and again";
     EXPECT_EQ(Torvane::InterfacePlane->numChildren(), pictures);
 }
 
