@@ -1,5 +1,5 @@
 #include "engine/utils/pool/RecycleUtil.h"
-#include "torvane/packs/Duel.h"
+#include "torvane/packs/Minion.h"
 #include "torvane/packs/SpiderPack.h"
 
 #include <gmock/gmock.h>
@@ -9,29 +9,6 @@ namespace {
 
 using testing::IsEmpty;
 using testing::SizeIs;
-
-struct Minion {
-    const char* name;
-    BaseCharacterPack& (NormalGameLevel::*create)(const Spawn&);
-};
-
-constexpr Minion ARCHER{"SkeletonArrow", &NormalGameLevel::createSkeletonArrow};
-constexpr Minion SWORDSMAN{"SkeletonSword", &NormalGameLevel::createSkeletonSword};
-constexpr Minion SPIDER{"Spider", &NormalGameLevel::createSpider};
-constexpr Minion WATER{"WaterElement", &NormalGameLevel::createWaterElement};
-
-BaseCharacterPack& summon(const Minion& minion, const Spawn& spawn) {
-    return (Match::level().*minion.create)(spawn);
-}
-
-/// A minion without its tree, idle at the hero's place, whose keys the test presses.
-BaseCharacterPack& puppet(Duel& duel, const Minion& minion) {
-    BaseCharacterPack& pack = summon(minion, duel.hero.here());
-    pack.unregisterChild(*pack.bTree);
-    pack.sMachine.transitTo(*pack.sIdle);
-    duel.step(3);
-    return pack;
-}
 
 TEST(Minions, HurtFromWhereTheirTreesAttackAndScoreForTheSummoner) {
     const struct {
@@ -69,6 +46,30 @@ TEST(Minions, FindAndHurtAnEnemyByThemselves) {
         }
         EXPECT_GE(duel.hits.size(), 3u) << minion.name;
     }
+}
+
+// The minions share one trigger; what a press does in the air is each one's own.
+TEST(Minions, EachAnswersAnAttackInTheAirInItsOwnWayAndOnTheGroundAlike) {
+    using Answer = engine::State* BaseCharacterPack::*;
+    const std::pair<Minion, Answer> cases[]{
+        {ARCHER, &BaseCharacterPack::sJumpAttack},
+        {SWORDSMAN, &BaseCharacterPack::sJumpAttack},
+        {SPIDER, &BaseCharacterPack::sIdle},
+        {WATER, &BaseCharacterPack::sAttack},
+    };
+    for (const auto& [minion, inAir] : cases)
+        for (const bool isInAir : {true, false}) {
+            SCOPED_TRACE(testing::Message() << minion.name << (isInAir ? " in the air" : " on the ground"));
+            Duel duel(FAITH.create, -300);
+            BaseCharacterPack& pack = puppet(duel, minion);
+            if (isInAir) {
+                pack.pivot.setY(Duel::FLOOR - 200);
+                duel.step(2);
+            }
+            ASSERT_EQ(pack.pivot.isInAir(), isInAir);
+            duel.press(pack, KEY_ATTACK);
+            EXPECT_TRUE(pack.isIn(isInAir ? pack.*inAir : pack.sAttack));
+        }
 }
 
 TEST(Minions, TheSwordsmansJumpAttackAndTheWaterElementHurtNobody) {
@@ -139,8 +140,7 @@ TEST(Minions, AReusedWaterElementIsAsGoodAsNew) {
 
 TEST(Minions, ANewSpiderIsThrownOutAndUnfoldsWhereItLands) {
     Duel duel(FAITH.create, -400);
-    auto& spider = dynamic_cast<SpiderPack&>(summon(SPIDER, duel.hero.here().at({400, 500})));
-    spider.unregisterChild(*spider.bTree);
+    auto& spider = dynamic_cast<SpiderPack&>(puppet(SPIDER, duel.hero.here().at({400, 500})));
     for (int step = 0; step < 100 && !Duel::shows(spider, "Spider_Creat4"); ++step)
         duel.step();
     EXPECT_NEAR(spider.pivot.x(), 550, 50);
