@@ -1,4 +1,6 @@
 #include "harness/GameDriver.h"
+#include "platform/display/DisplayEngine.h"
+#include "platform/display/Quad.h"
 #include "platform/ui/ScreenNavigator.h"
 #include "torvane/levels/NormalGameLevel.h"
 #include "torvane/packs/BaseCharacterPack.h"
@@ -267,6 +269,32 @@ TEST_F(Matches, OnlyATouchThatBeginsOnThePausePictureOfARunningMatchPauses) {
     EXPECT_TRUE(currentLevel().isPaused());
     game.host.runFor(0.15);
     EXPECT_FALSE(currentLevel().isPaused());
+}
+
+/// Every quad of this colour on the whole stage, pop-ups and what lies behind them alike, with its bounds and alpha.
+std::vector<std::pair<platform::Rectangle, double>> quadsOf(platform::Color color, const platform::DisplayObject& in) {
+    std::vector<std::pair<platform::Rectangle, double>> found;
+    if (!in.isVisible())
+        return found;
+    if (const auto* quad = dynamic_cast<const platform::Quad*>(&in); quad && quad->color() == color)
+        found.emplace_back(boundsOnStage(*quad), quad->alpha());
+    if (const auto* container = dynamic_cast<const platform::Container*>(&in))
+        for (const auto& child : container->children())
+            std::ranges::copy(quadsOf(color, *child), std::back_inserter(found));
+    return found;
+}
+
+TEST_F(Matches, ThePausePopUpDimsTheWholeMatchBehindIt) {
+    start({"One on One"});
+    constexpr platform::Color DIMMER = 0x1A1A1A;
+    const platform::DisplayObject& stage = platform::DisplayEngine::current().stage();
+    EXPECT_THAT(quadsOf(DIMMER, stage), testing::IsEmpty());
+    game.pause();
+    const platform::Size size = game.stageSize();
+    EXPECT_THAT(quadsOf(DIMMER, stage),
+                ElementsAre(std::pair(platform::Rectangle{0, 0, size.width, size.height}, 0.5)));
+    game.tapText("Continue!");
+    EXPECT_THAT(quadsOf(DIMMER, stage), testing::IsEmpty());
 }
 
 TEST_F(Matches, ThePlayersDeathOffersASurrenderUnlessTheResultsCameFirst) {
