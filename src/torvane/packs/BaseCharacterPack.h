@@ -252,6 +252,10 @@ protected:
     Behavior bCloseAttack();
     Behavior bMove();
     Behavior bWander();
+    /// A jump, a look around near its top, and a jump from the air.
+    Behavior bHop();
+    /// A jump, and a jump from the air once the first has done its wait.
+    Behavior bJumpTwice(double weight);
     Behavior bTurnToTarget(double weight = 1);
     Behavior bPress(engine::Key key);
     /// Presses a key and waits while the state that it should start plays.

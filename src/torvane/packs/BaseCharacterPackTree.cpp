@@ -75,10 +75,7 @@ Behavior BaseCharacterPack::bWander() {
     return randomly({.when = ask(&Self::isNoTarget)}, {
         act({.weight = 7, .steps = 10, .does = walk}),
         series({bRandomMirrorX, bIdle}),
-        randomly({0.1, ask(&Self::canJump)}, {
-            series({bJump}),
-            series({bJump, bWait_022s, bRandomMirrorX, bJump}),
-        }),
+        randomly({0.1, ask(&Self::canJump)}, {series({bJump}), bHop()}),
     });
 }
 
@@ -122,9 +119,17 @@ Behavior BaseCharacterPack::bDodge() {
         randomly({
             series({.weight = 2}, {bRun, bRun}),
             series({.weight = 0.5}, {bJump}),
-            series({.weight = 0.1}, {bJump, bJump}),
+            bJumpTwice(0.1),
         }),
     });
+}
+
+Behavior BaseCharacterPack::bHop() {
+    return series({bJump, bWait_022s, bRandomMirrorX, bJump});
+}
+
+Behavior BaseCharacterPack::bJumpTwice(double weight) {
+    return series({.weight = weight}, {bJump, bJump});
 }
 
 Behavior BaseCharacterPack::bUsualGroundAction(Behavior midRangeSkill, double combo1Prob) {

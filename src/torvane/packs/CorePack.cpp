@@ -94,10 +94,12 @@ bool CorePack::needDodge() const {
     return isExposed || tossCoin();
 }
 
+Behavior CorePack::bDoubleShot() {
+    return series({0.35, ask(&CorePack::combo1Condition)}, {bPress(KEY_SKILL1), act({.steps = 70}), bCombo1(1)});
+}
+
 // clang-format off
 Behavior CorePack::bGroundAction() {
-    const Behavior doubleShot =
-        series({0.35, ask(&CorePack::combo1Condition)}, {bPress(KEY_SKILL1), act({.steps = 70}), bCombo1(1)});
     return ifElse({
         randomly({.when = ask(&CorePack::hasProtector)}, {
             bEngage({}, {bCombo2(0.3), bRun}),
@@ -107,7 +109,7 @@ Behavior CorePack::bGroundAction() {
         randomly({
             bEngage(bCombo3(0.7), {bMove()}),
             bCombo1(0.35),
-            doubleShot,
+            bDoubleShot(),
             bCombo2(1),
             bCombo3(1),
             bMove(),

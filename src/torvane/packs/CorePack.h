@@ -12,6 +12,8 @@ public:
     /// Shot, spider, shield.
     std::array<engine::State*, 3> buttonCombos() const override { return {sCombo3, sCombo1, sCombo2}; }
     bool combo2Condition() const override { return !shieldInForce() && HeroPack::combo2Condition(); }
+    /// A shot, and a second press once the shot can be fired again: the wait between them ends inside the reload.
+    Behavior bDoubleShot();
 
 private:
     void initStates() override;

@@ -221,6 +221,30 @@ TEST(Tilt, InTheAirJumpsAgainAfterFiftyStepsOrAfterLevelling) {
     EXPECT_EQ(jumps(), 3);
 }
 
+// Core has no air jump, so a held tilt can jump again only from the ground: at once, however long it has been held.
+// Dropped from three heights, it lands with the tilt counted 10, 30 and 46 steps, and after its jump 33 steps (the
+// press is renewed in the air at 50).
+TEST(Tilt, HeldThroughALandingJumpsInTheStepAfterTheHeroStands) {
+    for (const double height : {30, 90, 140}) {
+        Player player(Setting::INSTINCTIVE, CORE.create);
+        player.hero.pivot.setY(Match::FLOOR - height);
+        player.step();
+        const auto jumps = [&] { return player.host.mixer().countOf("SOUND_JUMP"); };
+        int standing = 0;
+        for (int step = 0; step < 140; ++step) {
+            const int before = jumps();
+            player.tilt(0.5);
+            if (jumps() > before) {
+                EXPECT_LE(standing, 1) << "dropped from " << height << ", jump " << jumps();
+                standing = 0;
+            } else if (player.hero.pivot.isOnGround()) {
+                ++standing;
+            }
+        }
+        EXPECT_GE(jumps(), 2) << "dropped from " << height;
+    }
+}
+
 TEST(Keyboard, HasTheFightersSevenKeysAndNoOthersInBothLayouts) {
     for (const int layout : LAYOUTS) {
         Player player(layout);

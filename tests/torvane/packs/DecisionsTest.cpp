@@ -1,6 +1,8 @@
 // What a computer hero's tree makes of what it sees: the shares of its choices over many decisions, against the shares
-// that its weights give.
+// that its weights give; and what the plans among its choices come to.
 
+#include "torvane/assets/sound/soundEffect/TVNSSoundManager.h"
+#include "torvane/packs/CorePack.h"
 #include "torvane/packs/Duel.h"
 #include "torvane/packs/Sighting.h"
 
@@ -173,6 +175,67 @@ TEST(Decisions, TheSharesOfTheChoicesAreThoseOfTheWeights) {
         const double share = Decisions(situation).share();
         EXPECT_GE(share, situation.least - slack(situation.least)) << situation.what;
         EXPECT_LE(share, situation.most + slack(situation.most)) << situation.what;
+    }
+}
+
+/// Reaches the plans that every fighter keeps for its tree.
+struct SharedPlans : BaseCharacterPack {
+    static constexpr auto ALL_ATTACKS = &SharedPlans::bAllAttacks;
+    static constexpr auto HOP = &SharedPlans::bHop;
+    static constexpr auto JUMP_TWICE = &SharedPlans::bJumpTwice;
+};
+
+// A plan that presses, waits and presses again counts on each press finding the move where it can be taken further.
+// Each runs alone, as the tree would run it, on a computer hero with a Faith who stands close ahead.
+TEST(Plans, ThatWaitBetweenPressesHaveTheEffectOfEveryPress) {
+    const struct {
+        const char* what;
+        Hero hero;
+        engine::Behavior (*plan)(BaseCharacterPack&);
+        std::string_view sound;
+        std::vector<int> steps;
+    } plans[]{
+        // Three hits, each press coming once the hit before has struck and before it is over.
+        {"all attacks",
+         FAITH,
+         [](BaseCharacterPack& hero) { return hero.*SharedPlans::ALL_ATTACKS; },
+         SOUND_BASIC_ATK,
+         {17, 40, 63}},
+        // Faith can jump twice in the air; the second jump of each plan comes from the air.
+        {"the hop of a wander",
+         FAITH,
+         [](BaseCharacterPack& hero) { return (hero.*SharedPlans::HOP)(); },
+         SOUND_JUMP,
+         {1, 47}},
+        {"the jumps of a dodge",
+         FAITH,
+         [](BaseCharacterPack& hero) { return (hero.*SharedPlans::JUMP_TWICE)(1); },
+         SOUND_JUMP,
+         {1, 24}},
+        // The second press comes 71 frames into the shot, inside the window that opens at 62: it fires again.
+        {"the double shot",
+         CORE,
+         [](BaseCharacterPack& hero) { return dynamic_cast<CorePack&>(hero).bDoubleShot(); },
+         SOUND_COMBO_POP_SHOT,
+         {46, 72}},
+    };
+    for (const auto& [what, hero, makePlan, sound, steps] : plans) {
+        Match match({}, std::make_unique<JunglePack>(), false);
+        BaseCharacterPack& fighter = match.addComputer(hero.create, 500, 1);
+        match.addDummy(FAITH.create, 530);
+        match.start();
+        fighter.unregisterChild(*fighter.bTree);
+        const engine::Behavior plan = makePlan(fighter);
+        plan->init();
+        std::vector<int> heard;
+        for (int step = 1; step <= 150; ++step) {
+            if (!plan->isEnded())
+                plan->update();
+            match.step();
+            if (match.host.mixer().countOf(sound) > std::ssize(heard))
+                heard.push_back(step);
+        }
+        EXPECT_EQ(heard, steps) << what;
     }
 }
 

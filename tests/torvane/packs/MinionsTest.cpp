@@ -4,6 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <map>
+
 namespace torvane {
 namespace {
 
@@ -166,6 +169,41 @@ TEST(Minions, AGraveyardRaisedFromTheAirStandsOnTheFloorAndOutlivesGrave) {
     }
     duel.watch(400);
     EXPECT_THAT(Duel::inPlay(GraveGraveyard), IsEmpty());
+}
+
+// Each skeleton draws its kind, its facing and its offset from the graveyard anew, each draw apart from the others.
+TEST(Minions, AGraveyardRaisesEitherKindFacingEitherWayAnywhereWithinAHundredPixels) {
+    Duel duel(GRAVE.create, -400);
+    constexpr double YARD = 500;
+    constexpr int YARDS = 60;
+    // By kind and facing, and by the quarter of [-100, 100) that the offset falls in. Two skeletons a graveyard.
+    std::map<std::pair<bool, bool>, int> byKindAndFacing;
+    std::array<int, 4> byQuarter{};
+    for (int yard = 0; yard < YARDS; ++yard) {
+        AttackPack& graveyard =
+            Match::level().createGraveyard(GraveGraveyard, duel.hero.here().at({YARD, Duel::FLOOR}));
+        for (int step = 0; step <= 200; ++step) {
+            duel.step();
+            for (const Minion& minion : {ARCHER, SWORDSMAN})
+                for (ActorPack* skeleton : Duel::inPlay(minion.name)) {
+                    const double offset = skeleton->pivot.x() - YARD;
+                    ASSERT_GE(offset, -100);
+                    ASSERT_LT(offset, 100);
+                    EXPECT_NEAR(skeleton->pivot.y(), Duel::FLOOR, 6) << "sunk by two steps at most";
+                    ++byKindAndFacing[{minion.create == ARCHER.create, skeleton->pivot.isMirrorX()}];
+                    ++byQuarter.at(static_cast<std::size_t>((offset + 100) / 50));
+                    skeleton->dispose();
+                }
+        }
+        graveyard.dispose();
+    }
+    // A quarter of the skeletons is 30 for each; 15 is more than three standard deviations below.
+    ASSERT_EQ(byKindAndFacing.size(), 4u);
+    for (const auto& [kindAndFacing, count] : byKindAndFacing)
+        EXPECT_GE(count, 15) << (kindAndFacing.first ? "archers" : "swordsmen") << " facing "
+                             << (kindAndFacing.second ? "left" : "right");
+    for (std::size_t quarter = 0; quarter < byQuarter.size(); ++quarter)
+        EXPECT_GE(byQuarter[quarter], 15) << "offsets from " << -100 + 50 * static_cast<int>(quarter);
 }
 
 TEST(Pools, HoldWhatEachHeroWillSpawnBeforeTheFight) {
