@@ -16,8 +16,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// Far deeper than any store of ours. A file that nests deeper counts as damaged, since writing a value back goes as
-/// deep as the value nests, one call per level.
+/// Levels of lists and objects inside the outer braces: far deeper than any store of ours, so a file that nests deeper
+/// counts as damaged.
 constexpr int MAX_DEPTH = 64;
 
 StoreValue valueOf(const Json& value) {

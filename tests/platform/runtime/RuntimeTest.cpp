@@ -56,6 +56,7 @@ TEST_F(LocalStoreTest, AFileThatCannotBeReadIsSetAsideWithOneLineAndTheStoreOpen
         {"too large", huge},
         {"nested too deeply", deep},
         {"never closed", std::string(100'000, '[')},
+        {"a level too deep", R"({"rate": 50, "z": )" + std::string(65, '[') + std::string(65, ']') + "}"},
     };
     std::filesystem::create_directories(folder);
     const std::filesystem::path damaged = folder / "Game.json.damaged";
@@ -148,6 +149,9 @@ TEST_F(LocalStoreTest, AnyFileThatReadsAsHealthySavesAgainWholeWithTheChangeInIt
         {"a byte order mark and a key given twice",
          fileOfSize(full, "\xEF\xBB\xBF" + head + R"("name":"Zed","name":"Ada","list":[)", always(R"("\u00e9\"x",)"),
                     "0]}")},
+        {"escapes in the keys, space around every mark, and lists within lists as deep as may be",
+         std::string("\t{ ") + R"("n\u0061me" : "Ada" ,)" + "\r\n \"raw\"\n:\t" + raw + " ,\n" +
+             R"( "k\"\\\/\b\f\n\r\t\u0001\ud83d\ude00" : )" + std::string(64, '[') + std::string(64, ']') + " }\n"},
     };
     std::filesystem::create_directories(folder);
     for (const auto& [what, content] : cases) {
