@@ -3,6 +3,7 @@
 #include "platform/PlatformFixtures.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/runtime/FolderStorage.h"
+#include "platform/runtime/LocalStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PageIndicator.h"
@@ -11,6 +12,7 @@
 #include "torvane/setting/BuildSettings.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 
@@ -200,12 +202,19 @@ TEST(Menus, AStoreThatReadsAsHealthySavesAgainWholeThroughTheSettingsScreen) {
     const platform::ScratchFolder scratch;
     const GameOptions options{.host = {.storage = std::make_shared<platform::FolderStorage>(scratch.path)}};
     const std::filesystem::path store = scratch.path / "Torvane.json";
-    // Written compactly by some other tool: one number a line, as an indented save would lay it out, is over the limit.
+    // Written without space by some other tool, and as large as leaves the game's three settings their room. Laid out
+    // one number a line, as an indented save would, it would be far over the limit.
+    constexpr std::size_t room = platform::LocalStore::ROOM_FOR_AN_OWN_VALUE;
+    const std::size_t scoresRoom = platform::IStorage::MAX_FILE_SIZE - 3 * (room + 1) - 2 - 9;
     std::string scores = "[0";
-    while (scores.size() < platform::IStorage::MAX_FILE_SIZE - 100)
+    while (scores.size() + 3 <= scoresRoom)
         scores += ",7";
     scores += ']';
+    scores.insert(2, scoresRoom - scores.size(), ' ');
     std::ofstream(store) << R"({"Your Name":"Ada","Scores":)" << scores << '}';
+    std::string longestName;
+    for (std::size_t letter = 0; letter < platform::TextInput::MAX_LENGTH; ++letter)
+        longestName += "é";
     {
         GameDriver game(options);
         game.tapPicture("UIIcons_Setting");
@@ -213,16 +222,25 @@ TEST(Menus, AStoreThatReadsAsHealthySavesAgainWholeThroughTheSettingsScreen) {
         for (const int key : {platform::keyboard::END, platform::keyboard::BACKSPACE, platform::keyboard::BACKSPACE,
                               platform::keyboard::BACKSPACE})
             game.host.keyDown(key);
-        game.host.type("Bea");
+        game.host.type(longestName);
         game.tapText("Save");
-        EXPECT_THAT(game.console(), Not(Contains(HasSubstr("Cannot save"))));
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr("Cannot"))));
     }
-    GameDriver game(options);
-    game.openSetUp("One on One");
-    EXPECT_TRUE(isTextVisible("Bea"));
+    {
+        const GameDriver game(options);
+        EXPECT_THAT(game.console(), Not(Contains(HasSubstr("Cannot"))));
+    }
     const std::string written = platform::contentOf(store);
     EXPECT_LE(written.size(), platform::IStorage::MAX_FILE_SIZE);
+    EXPECT_EQ(nlohmann::json::parse(written).value("Your Name", ""), longestName);
     EXPECT_TRUE(written.find(scores) != std::string::npos) << "the list is kept whole";
+
+    // One byte more, and the settings would have no room: such a file is set aside at once.
+    const std::string tooLarge = R"({"Your Name":"Ada","Scores":)" + scores.insert(2, " ") + "}";
+    std::ofstream(store) << tooLarge;
+    const GameDriver game(options);
+    EXPECT_THAT(game.console(), Contains(HasSubstr("too little room")).Times(1));
+    EXPECT_EQ(platform::contentOf(scratch.path / "Torvane.json.damaged"), tooLarge);
 }
 
 TEST(Menus, ATouchDoesNotOutliveAVisitToTheBackground) {

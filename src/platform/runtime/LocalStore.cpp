@@ -74,7 +74,8 @@ std::string layOut(const Members& members, const Layout& layout) {
 
 } // namespace
 
-LocalStore::LocalStore(const std::string& name) : _fileName(name + ".json") {
+LocalStore::LocalStore(const std::string& name, std::vector<std::string> ownKeys)
+    : _fileName(name + ".json"), _ownKeys(std::move(ownKeys)) {
     std::optional<std::string> text;
     try {
         text = runtime().host().storage().read(_fileName);
@@ -96,8 +97,24 @@ LocalStore::LocalStore(const std::string& name) : _fileName(name + ".json") {
     else if (depth > MAX_DEPTH)
         setAside("The file is nested too deeply");
     else
-        for (const auto& [key, value] : membersOf(*text))
-            _entries[Json::parse(key).get<std::string>()] = {valueOf(Json::parse(value)), std::string(value)};
+        read(*text);
+}
+
+void LocalStore::read(std::string_view text) {
+    std::map<std::string, Entry> entries;
+    for (const auto& [key, value] : membersOf(text))
+        entries[Json::parse(key).get<std::string>()] = {valueOf(Json::parse(value)), std::string(value)};
+
+    // The most that a save will write without space: the braces, each value that the owner does not set as it was
+    // read, the room of each that it does, and a comma between each two.
+    std::size_t size = 1 + _ownKeys.size() * (ROOM_FOR_AN_OWN_VALUE + 1);
+    for (const auto& [key, entry] : entries)
+        if (std::ranges::find(_ownKeys, key) == _ownKeys.end())
+            size += dumped(key).size() + 1 + entry.asRead.size() + 1;
+    if (size > IStorage::MAX_FILE_SIZE)
+        setAside("It leaves too little room for the values that are set");
+    else
+        _entries = std::move(entries);
 }
 
 void LocalStore::setAside(const std::string& reason) {

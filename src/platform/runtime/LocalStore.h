@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -19,7 +22,12 @@ using StoreValue = std::variant<std::monostate, bool, double, std::string, Forei
 /// console line, and the store opens empty; one that cannot even be set aside is never written over.
 class LocalStore {
 public:
-    explicit LocalStore(const std::string& name);
+    /// What each of the owner's keys may take in the file with its value: a text of 256 letters, however written.
+    static constexpr std::size_t ROOM_FOR_AN_OWN_VALUE = 2 << 10;
+
+    /// The owner sets OWN_KEYS. A file is read only while the rest of it leaves them their room, so that whatever is
+    /// read can be saved again, whole, with the owner's values in it.
+    explicit LocalStore(const std::string& name, std::vector<std::string> ownKeys = {});
 
     /// None for a key that is not stored.
     StoreValue get(const std::string& key) const;
@@ -39,9 +47,11 @@ private:
         std::string asRead;
     };
 
+    void read(std::string_view text);
     void setAside(const std::string& reason);
 
     std::string _fileName;
+    std::vector<std::string> _ownKeys;
     std::map<std::string, Entry> _entries;
     /// The file could be neither read nor set aside, so saving would lose it.
     bool _isDamagedFileInTheWay = false;

@@ -12,7 +12,8 @@ constexpr double DEFAULT_FRAME_RATE = 40;
 
 } // namespace
 
-Setting::Setting(platform::Runtime& stage) : LSOSetting("Torvane"), _stage(stage) {
+Setting::Setting(platform::Runtime& stage)
+    : LSOSetting("Torvane", {}, {PLAYER_NAME_SETTING, FRAME_RATE_SETTING, CONTROL_TYPE}), _stage(stage) {
     setDefaultData(PLAYER_NAME_SETTING, "Your Name");
     setDefaultData(FRAME_RATE_SETTING, DEFAULT_FRAME_RATE);
     setDefaultData(CONTROL_TYPE, double{INSTINCTIVE});

@@ -134,8 +134,13 @@ std::function<std::string(int)> always(std::string item) {
     return [item = std::move(item)](int) { return item; };
 }
 
+/// The longest text under "name" that its room holds: the key, its colon and the value's quotes take 9.
+const std::string LONGEST_NAME(LocalStore::ROOM_FOR_AN_OWN_VALUE - 9, 'n');
+
 TEST_F(LocalStoreTest, AnyFileThatReadsAsHealthySavesAgainWholeWithTheChangeInIt) {
-    const std::size_t full = IStorage::MAX_FILE_SIZE;
+    // As large as leaves the owner's two keys their room.
+    const std::size_t full = IStorage::MAX_FILE_SIZE - 2 * LocalStore::ROOM_FOR_AN_OWN_VALUE;
+    const std::vector<std::string> ownKeys{"name", "rate"};
     // Values that a JSON library would write otherwise than they stand.
     const std::string raw = R"([1e9, 1E9, -0, 1.0e-7, 12345678901234567890, "\u00e9\"x"])";
     const std::string head = R"({"raw":)" + raw + ",";
@@ -157,20 +162,44 @@ TEST_F(LocalStoreTest, AnyFileThatReadsAsHealthySavesAgainWholeWithTheChangeInIt
     for (const auto& [what, content] : cases) {
         SCOPED_TRACE(what);
         std::ofstream(file) << content;
-        LocalStore store("Game");
+        LocalStore store("Game", ownKeys);
         ASSERT_EQ(store.get("name"), StoreValue("Ada"));
-        store.set("name", "Bea");
+        store.set("name", LONGEST_NAME);
+        store.set("rate", 45.0);
         ASSERT_TRUE(store.flush());
 
         const std::string written = contentOf(file);
-        EXPECT_LE(written.size(), full);
-        EXPECT_EQ(LocalStore("Game").get("name"), StoreValue("Bea"));
+        EXPECT_LE(written.size(), IStorage::MAX_FILE_SIZE);
+        EXPECT_EQ(LocalStore("Game", ownKeys).get("name"), StoreValue(LONGEST_NAME));
         nlohmann::json expected = nlohmann::json::parse(content);
-        expected["name"] = "Bea";
+        expected["name"] = LONGEST_NAME;
+        expected["rate"] = 45.0;
         EXPECT_EQ(nlohmann::json::parse(written), expected);
         EXPECT_TRUE(written.find(raw) != std::string::npos) << "every value is written as the file had it";
     }
     EXPECT_THAT(console, IsEmpty());
+}
+
+TEST_F(LocalStoreTest, AFileIsReadOnlyWhileTheRestOfItLeavesTheOwnersKeysTheirRoom) {
+    // A file {"pad":"xx…"} whose one member takes `member` bytes; saved, it is the braces, the name's room, a comma
+    // and that member.
+    const std::size_t edge = IStorage::MAX_FILE_SIZE - LocalStore::ROOM_FOR_AN_OWN_VALUE - 3;
+    std::filesystem::create_directories(folder);
+    for (const auto& [member, isRead] : {std::pair{edge, true}, {edge + 1, false}}) {
+        SCOPED_TRACE(member - edge);
+        std::ofstream(file) << R"({"pad":")" << std::string(member - 8, 'x') << R"("})";
+        console.clear();
+        LocalStore store("Game", {"name"});
+        EXPECT_EQ(store.get("pad") != StoreValue{}, isRead);
+        if (!isRead) {
+            EXPECT_THAT(console, ElementsAre(HasSubstr("too little room")));
+            continue;
+        }
+        store.set("name", LONGEST_NAME);
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(contentOf(file).size(), IStorage::MAX_FILE_SIZE);
+        EXPECT_EQ(LocalStore("Game", {"name"}).get("name"), StoreValue(LONGEST_NAME));
+    }
 }
 
 TEST_F(LocalStoreTest, AFolderThatCannotBeWrittenIsReported) {

@@ -28,8 +28,8 @@ bool isOfAnotherKind(const SettingValue& stored, const SettingValue& byDefault) 
 
 } // namespace
 
-LSOSetting::LSOSetting(const std::string& objectName, const std::string& localPath)
-    : _store(storeName(objectName, localPath)) {}
+LSOSetting::LSOSetting(const std::string& objectName, const std::string& localPath, std::vector<std::string> ownKeys)
+    : _store(storeName(objectName, localPath), std::move(ownKeys)) {}
 
 SettingValue LSOSetting::getData(const std::string& name) const {
     SettingValue value = _store.get(name);

@@ -7,8 +7,10 @@ namespace engine {
 /// Settings in one of the device's local stores. Nothing reaches the device before `apply`.
 class LSOSetting : public BaseSetting {
 public:
-    /// Stores of one name are kept apart by their local paths.
-    explicit LSOSetting(const std::string& objectName, const std::string& localPath = {});
+    /// Stores of one name are kept apart by their local paths. The store keeps room for the values of OWN_KEYS, which
+    /// are all that the owner sets.
+    explicit LSOSetting(const std::string& objectName, const std::string& localPath = {},
+                        std::vector<std::string> ownKeys = {});
 
     /// The default, when nothing is stored, what is stored is false, 0 or empty, or it is of another kind than the
     /// default.
