@@ -1,5 +1,6 @@
 """The font, the skins and the interface's pictures keep the promises that the screens rely on."""
 
+import itertools
 import tempfile
 import unittest
 from pathlib import Path
@@ -11,7 +12,8 @@ from PIL import Image, ImageDraw, ImageFont
 from bake import theme
 from bake.interface.controls import controls
 from bake.interface.drawing import lay
-from bake.interface.heroes import hero_pictures
+from bake.interface.heroes import HEROES, hero_pictures, skill_buttons
+from bake.interface.sources import FINE_PIXEL
 from bake.interface.title import title, title_figures
 from bake.palette import RGBA, colour, ramp
 from bake.picture import INTERFACE_PIXEL
@@ -76,6 +78,18 @@ class InterfaceTest(unittest.TestCase):
             inside = np.hypot(x - (size - 1) / 2, y - (size - 1) / 2) < size / 2 - 1
             with self.subTest(control.name):
                 self.assertLessEqual(alpha[inside & (alpha < 1)].mean(), 0.25)
+
+    def test_the_skill_icons_show_the_fight_through_most_of_their_middle_inside_an_opaque_rim(self):
+        rim = 3 * FINE_PIXEL  # ink, gold and ink
+        for button in (button for hero in HEROES for button in skill_buttons(hero)):
+            alpha = RGBA[button.pixels, 3] / 255
+            ring = np.ones(alpha.shape, bool)
+            ring[rim:-rim, rim:-rim] = False
+            for rows, columns in itertools.product((slice(None, rim), slice(-rim, None)), repeat=2):
+                ring[rows, columns] = False  # the corners are cut off
+            with self.subTest(button.name):
+                self.assertTrue((alpha[ring] == 1).all())
+                self.assertGreater((alpha[rim:-rim, rim:-rim] <= 0.5).mean(), 0.5)
 
     def test_the_sticks_knob_stays_red_on_a_tutorials_page(self):
         knob = next(control for control in controls() if control.name == "UIDirectionAnchor_Anchor")

@@ -10,12 +10,21 @@ INK = 1
 _rgba = [(0, 0, 0, 0)]
 _ramps = {}
 _by_name = {".": CLEAR}
+_glazes = {}  # a colour's index: the index of its translucent copy
+
+
+def _colours_of(ramp):
+    if "of" in ramp:
+        return [_rgba[index][:3] + tuple(bytes.fromhex(ramp["alpha"])) for name in ramp["of"] for index in _ramps[name]]
+    return [tuple(bytes.fromhex(code.ljust(8, "f"))) for code in ramp["colours"].split()]
+
 
 for _name, _ramp in read_toml(ART / "palette.toml").items():
-    _colours = [tuple(bytes.fromhex(code.ljust(8, "f"))) for code in _ramp["colours"].split()]
+    _colours = _colours_of(_ramp)
     _ramps[_name] = range(len(_rgba), len(_rgba) + len(_colours))
     _by_name.update(zip(_ramp.get("symbols", ""), _ramps[_name]))
     _by_name.update((f"{_name}.{step}", index) for step, index in enumerate(_ramps[_name]))
+    _glazes.update(zip((index for name in _ramp.get("of", []) for index in _ramps[name]), _ramps[_name]))
     _rgba += _colours
 
 # Tables to index with a whole picture: DARKER[pixels] is the picture one step down its ramps.
@@ -23,6 +32,11 @@ RGBA = np.array(_rgba, np.uint8)
 DARKEST = np.array([CLEAR] + [steps[0] for steps in _ramps.values() for _ in steps])
 DARKER = np.array([CLEAR] + [i - 1 if i > steps[0] else INK for steps in _ramps.values() for i in steps])
 LIGHTER = np.array([CLEAR] + [min(i + 1, steps[-1]) for steps in _ramps.values() for i in steps])
+
+
+# GLAZED[pixels] lets what lies behind show through: each colour of a glazed ramp becomes its translucent copy.
+GLAZED = np.arange(len(_rgba))
+GLAZED[list(_glazes)] = list(_glazes.values())
 
 
 def colour(name):

@@ -8,8 +8,8 @@ from ..characters import draw_pose, load_fighter
 from ..characters.skeleton import Skeleton
 from ..paint import paint_layers, stamp
 from ..paint.shapes import distance
-from ..palette import CLEAR, colour, grid, ramp
-from ..raster import blit, over
+from ..palette import CLEAR, DARKEST, GLAZED, INK, RGBA, colour, grid, ramp
+from ..raster import blit, grown, over
 from .drawing import blit_centred, centred_canvas, text
 from .sources import FINE_PIXEL, picture, reading
 
@@ -21,6 +21,8 @@ BUST = centred_canvas(33, 30)
 CHART_SIZE = (176, 24)
 CHART_FRAME = (0, 6, 176, 19)  # the picker lowers a chart by 3.5 pixels; this frame brings it back to the row's middle
 CHART_TEXT_LEFT = 6
+HIGHLIGHT = 225  # the lightness from which a skill's colour stays solid over the fight, as blades and sparks do
+_LIGHTNESS = RGBA[:, :3] @ (0.3, 0.59, 0.11)
 
 
 def hero_pictures():
@@ -48,22 +50,43 @@ def portrait(hero):
 
 
 def skill_buttons(hero):
-    """Small and on a see-through backing, since they lie across the fight."""
-    backing = ICON.blank() + colour("shade.2")
+    """Small and without a backing, since they lie across the fight."""
     return [
-        picture(f"UIIcons_{hero}Combo{number}", _framed(over(backing, symbol), "skill"), pixel=FINE_PIXEL)
-        for number, (_, symbol) in enumerate(_skills(hero).values(), 1)
+        picture(f"UIIcons_{hero}Combo{number}", _framed(over_the_fight(pieces), "skill"), pixel=FINE_PIXEL)
+        for number, (_, pieces) in enumerate(_skills(hero).values(), 1)
     ]
+
+
+def over_the_fight(pieces):
+    """A skill's symbol as a line drawing over glass. The edge of each piece where it shows, the line of colour that
+    its outline holds, its ink and its highlights carry over any fight; the rest lets the fighters behind it show
+    through."""
+    symbol = over(*pieces)
+    on_top = np.zeros(symbol.shape, int)
+    for number, piece in enumerate(pieces):
+        on_top[piece > 0] = number
+    lines = (symbol == INK) | (_LIGHTNESS[symbol] >= HIGHLIGHT)
+    for number, piece in enumerate(pieces):
+        shape = np.pad(piece > 0, 1)
+        edge = (shape & ~_shrunk(shape))[1:-1, 1:-1]
+        within_edge = (_shrunk(shape) & ~_shrunk(_shrunk(shape)))[1:-1, 1:-1]
+        outline = edge & (DARKEST[piece] == piece)  # ink, or a ramp's darkest colour on the lit side
+        lines |= (edge | (within_edge & grown(outline))) & (on_top == number)
+    return np.where(lines, symbol, GLAZED[symbol])
+
+
+def _shrunk(mask):
+    return ~grown(~mask)
 
 
 @cache
 def _skills(hero):
-    """Each skill's backdrop and symbol, by its name."""
+    """Each skill's backdrop and the pieces of its symbol, from the one at the back, by the skill's name."""
     with reading(f"heroes/{hero}") as source:
         return {
             skill["name"]: (
                 _backdrop(ICON, skill.get("backdrop", source["backdrop"])),
-                paint_layers(ICON, skill["layers"]),
+                [paint_layers(ICON, [layer]) for layer in skill["layers"]],
             )
             for skill in source["skill"]
         }
@@ -71,7 +94,7 @@ def _skills(hero):
 
 def _chart(hero):
     skills = _skills(hero)
-    icons = np.hstack([_framed(over(*layers), "chart-skill") for layers in skills.values()])
+    icons = np.hstack([_framed(over(backdrop, *pieces), "chart-skill") for backdrop, pieces in skills.values()])
     chart = _framed(np.full(CHART_SIZE[::-1], colour("night.2")), "chart")
     blit(chart, text(hero.upper(), "h"), CHART_TEXT_LEFT, 2)
     blit(chart, text(", ".join(skills), "5"), CHART_TEXT_LEFT, 11)
