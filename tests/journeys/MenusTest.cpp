@@ -214,7 +214,7 @@ TEST(Menus, AStoreThatReadsAsHealthySavesAgainWholeThroughTheSettingsScreen) {
     std::ofstream(store) << R"({"Your Name":"Ada","Scores":)" << scores << '}';
     std::string longestName;
     for (std::size_t letter = 0; letter < platform::TextInput::MAX_LENGTH; ++letter)
-        longestName += "\U0001F600"; // four bytes, the most that a letter takes
+        longestName += "\U0001F600"; // four bytes, the most that a letter that can be typed takes
     {
         GameDriver game(options);
         game.tapPicture("UIIcons_Setting");

@@ -105,12 +105,21 @@ void LocalStore::read(std::string_view text) {
     for (const auto& [key, value] : membersOf(text))
         entries[Json::parse(key).get<std::string>()] = {valueOf(Json::parse(value)), std::string(value)};
 
-    // The most that a save will write without space: the braces, each value that the owner does not set as it was
-    // read, the room of each that it does, and a comma between each two.
-    std::size_t size = 1 + _ownKeys.size() * (ROOM_FOR_AN_OWN_VALUE + 1);
+    // The most that a save will write without space: the braces, each member as it was read, and a comma between
+    // each two. The owner may set its keys to a value of up to their room, or leave one as it was read, which can be
+    // longer: a number with a thousand noughts reads as equal to the one that a save sets, and is kept as it stands.
+    const auto compactSize = [](const std::string& key, const Entry& entry) {
+        return dumped(key).size() + COMPACT.colon.size() + entry.asRead.size();
+    };
+    std::size_t size = COMPACT.open.size() + COMPACT.close.size() - COMPACT.between.size();
+    for (const std::string& key : _ownKeys) {
+        const auto entry = entries.find(key);
+        const std::size_t asRead = entry == entries.end() ? 0 : compactSize(key, entry->second);
+        size += std::max(ROOM_FOR_AN_OWN_VALUE, asRead) + COMPACT.between.size();
+    }
     for (const auto& [key, entry] : entries)
         if (std::ranges::find(_ownKeys, key) == _ownKeys.end())
-            size += dumped(key).size() + 1 + entry.asRead.size() + 1;
+            size += compactSize(key, entry) + COMPACT.between.size();
     if (size > IStorage::MAX_FILE_SIZE)
         setAside("It leaves too little room for the values that are set");
     else

@@ -25,8 +25,9 @@ public:
     /// What each of the owner's keys may take in the file with its value: a text of 256 letters, however written.
     static constexpr std::size_t ROOM_FOR_AN_OWN_VALUE = 2 << 10;
 
-    /// The owner sets OWN_KEYS. A file is read only while the rest of it leaves them their room, so that whatever is
-    /// read can be saved again, whole, with the owner's values in it.
+    /// The owner sets OWN_KEYS. A file is read only while it would fit with each of them taking its room, or what it
+    /// takes as read where that is more, so that whatever is read can be saved again, whole, with the owner's values
+    /// in it.
     explicit LocalStore(const std::string& name, std::vector<std::string> ownKeys = {});
 
     /// None for a key that is not stored.

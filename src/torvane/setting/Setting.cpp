@@ -3,17 +3,19 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <array>
 
 namespace torvane {
 
 namespace {
 
 constexpr double DEFAULT_FRAME_RATE = 40;
+/// All that the game sets in its store.
+constexpr std::array KEYS{Setting::PLAYER_NAME_SETTING, Setting::FRAME_RATE_SETTING, Setting::CONTROL_TYPE};
 
 } // namespace
 
-Setting::Setting(platform::Runtime& stage)
-    : LSOSetting("Torvane", {}, {PLAYER_NAME_SETTING, FRAME_RATE_SETTING, CONTROL_TYPE}), _stage(stage) {
+Setting::Setting(platform::Runtime& stage) : LSOSetting("Torvane", {}, {KEYS.begin(), KEYS.end()}), _stage(stage) {
     setDefaultData(PLAYER_NAME_SETTING, "Your Name");
     setDefaultData(FRAME_RATE_SETTING, DEFAULT_FRAME_RATE);
     setDefaultData(CONTROL_TYPE, double{INSTINCTIVE});
@@ -37,7 +39,7 @@ void Setting::apply() {
 }
 
 void Setting::restoreDefault() {
-    for (const char* key : {PLAYER_NAME_SETTING, FRAME_RATE_SETTING, CONTROL_TYPE})
+    for (const char* key : KEYS)
         setData(key, getDefaultData(key));
 }
 

@@ -180,26 +180,48 @@ TEST_F(LocalStoreTest, AnyFileThatReadsAsHealthySavesAgainWholeWithTheChangeInIt
     EXPECT_THAT(console, IsEmpty());
 }
 
-TEST_F(LocalStoreTest, AFileIsReadOnlyWhileTheRestOfItLeavesTheOwnersKeysTheirRoom) {
-    // A file {"pad":"xx…"} whose one member takes `member` bytes; saved, it is the braces, the name's room, a comma
-    // and that member.
-    const std::size_t edge = IStorage::MAX_FILE_SIZE - LocalStore::ROOM_FOR_AN_OWN_VALUE - 3;
+TEST_F(LocalStoreTest, AFileIsReadOnlyWhileItFitsWithEachOfTheOwnersKeysTakingItsRoom) {
+    // A file {MEMBER} whose one member takes `size` bytes. Saved without space, it is the braces, that member and each
+    // of the owner's two keys, with a comma between each two; an owner's key takes its room, or its member as read
+    // where that is longer and the owner sets it to a value equal to the one read.
+    constexpr std::size_t room = LocalStore::ROOM_FOR_AN_OWN_VALUE;
+    struct Case {
+        const char* what;
+        std::function<std::string(std::size_t)> member;
+        std::size_t edge;
+        StoreValue rate;
+    };
+    const Case cases[]{
+        {"a value that the owner does not set",
+         [](std::size_t size) { return R"("pad":")" + std::string(size - 8, 'x') + '"'; },
+         IStorage::MAX_FILE_SIZE - 2 * room - 4, LONGEST_NAME},
+        {"an own number with a long tail, set equal",
+         [](std::size_t size) { return R"("rate":45.)" + std::string(size - 10, '0'); },
+         IStorage::MAX_FILE_SIZE - room - 3, 45.0},
+    };
+    const std::vector<std::string> ownKeys{"name", "rate"};
     std::filesystem::create_directories(folder);
-    for (const auto& [member, isRead] : {std::pair{edge, true}, {edge + 1, false}}) {
-        SCOPED_TRACE(member - edge);
-        std::ofstream(file) << R"({"pad":")" << std::string(member - 8, 'x') << R"("})";
-        console.clear();
-        LocalStore store("Game", {"name"});
-        EXPECT_EQ(store.get("pad") != StoreValue{}, isRead);
-        if (!isRead) {
-            EXPECT_THAT(console, ElementsAre(HasSubstr("too little room")));
-            continue;
+    for (const auto& [what, member, edge, rate] : cases)
+        for (const auto& [size, isRead] : {std::pair{edge, true}, {edge + 1, false}}) {
+            SCOPED_TRACE(std::string(what) + (isRead ? ", at the edge" : ", past it"));
+            const std::string content = '{' + member(size) + '}';
+            std::ofstream(file) << content;
+            console.clear();
+            LocalStore store("Game", ownKeys);
+            if (!isRead) {
+                EXPECT_THAT(console, ElementsAre(HasSubstr("too little room")));
+                EXPECT_EQ(store.get("pad"), StoreValue{});
+                EXPECT_EQ(store.get("rate"), StoreValue{});
+                EXPECT_TRUE(contentOf(folder / "Game.json.damaged") == content) << "moved aside whole";
+                continue;
+            }
+            store.set("name", LONGEST_NAME);
+            store.set("rate", rate);
+            ASSERT_TRUE(store.flush());
+            EXPECT_EQ(contentOf(file).size(), IStorage::MAX_FILE_SIZE);
+            EXPECT_EQ(LocalStore("Game", ownKeys).get("name"), StoreValue(LONGEST_NAME));
+            EXPECT_THAT(console, IsEmpty());
         }
-        store.set("name", LONGEST_NAME);
-        ASSERT_TRUE(store.flush());
-        EXPECT_EQ(contentOf(file).size(), IStorage::MAX_FILE_SIZE);
-        EXPECT_EQ(LocalStore("Game", {"name"}).get("name"), StoreValue(LONGEST_NAME));
-    }
 }
 
 TEST_F(LocalStoreTest, AFolderThatCannotBeWrittenIsReported) {
