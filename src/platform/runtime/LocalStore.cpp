@@ -83,27 +83,28 @@ LocalStore::LocalStore(const std::string& name, std::vector<std::string> ownKeys
         setAside(error.what());
         return;
     }
-    if (!text)
-        return;
+    if (text)
+        read(*text);
+}
 
+void LocalStore::read(std::string_view text) {
     int depth = 0;
     const Json::parser_callback_t measure = [&depth](int level, Json::parse_event_t, const Json&) {
         depth = std::max(depth, level);
         return true;
     };
-    const Json root = Json::parse(*text, measure, false);
+    const Json root = Json::parse(text, measure, false);
     if (!root.is_object())
-        setAside("The file is damaged");
-    else if (depth > MAX_DEPTH)
-        setAside("The file is nested too deeply");
-    else
-        read(*text);
-}
+        return setAside("The file is damaged");
+    if (depth > MAX_DEPTH)
+        return setAside("The file is nested too deeply");
 
-void LocalStore::read(std::string_view text) {
+    // The parsed root gives each value; the text gives it to the letter. Of a key given twice, both keep the last.
     std::map<std::string, Entry> entries;
-    for (const auto& [key, value] : membersOf(text))
-        entries[Json::parse(key).get<std::string>()] = {valueOf(Json::parse(value)), std::string(value)};
+    for (const auto& [key, value] : membersOf(text)) {
+        std::string name = Json::parse(key).get<std::string>();
+        entries[name] = {valueOf(root.at(name)), std::string(value)};
+    }
 
     // The most that a save will write without space: the braces, each member as it was read, and a comma between
     // each two. The owner may set its keys to a value of up to their room, or leave one as it was read, which can be
